@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Checks of the user manual.
+#   manual_test.sh pdf|pictures|cli SOURCE_DIR BUILD_DIR PROGRAM_DIR
+# pdf:      both PDFs exist, open with the contents, and every chapter is listed there with the
+#           page it really starts on.
+# pictures: every picture a chapter names is committed or drawn by the build.
+# cli:      the command-line chapter of each language describes every command of
+#           zodikeon-cli and every option its help texts name.
+set -uo pipefail
+mode=$1 src=$2 build=$3 program=$4
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The manual's languages: folder, PDF, heading of the contents.
+languages=("en ZODIKEON.PDF Contents" "hu ZODIKEON_HU.PDF Tartalom")
+
+case "$mode" in
+pdf)
+  for entry in "${languages[@]}"; do
+    read -r lang pdf contents <<<"$entry"
+    file=$program/doc/$pdf
+    [ -s "$file" ] || { fail "$file was not built"; continue; }
+    pages=$(pdfinfo "$file" | awk '/^Pages:/ {print $2}')
+    [ "${pages:-0}" -ge 20 ] || fail "$pdf has only ${pages:-0} pages"
+    toc=$(pdftotext -layout -f 2 -l 3 "$file" -)
+    grep -q "^ *$contents" <<<"$toc" || fail "$pdf: no '$contents' on page 2"
+    for chapter in "$src/$lang"/[0-9][0-9]-*.md; do
+      title=$(sed -n 's/^# //p' "$chapter" | head -n 1)
+      [ -n "$title" ] || { fail "$chapter has no chapter heading"; continue; }
+      # The contents line: the title, a dotted leader, the page number at the end.
+      line=$(grep -F -- "$title" <<<"$toc" | head -n 1)
+      page=$(grep -oE '[0-9]+ *$' <<<"$line" | tr -d ' ')
+      if [ -z "$page" ]; then
+        fail "$pdf: '$title' is not in the contents"
+        continue
+      fi
+      body=$(pdftotext -f "$page" -l "$page" "$file" -)
+      grep -qF -- "$title" <<<"$body" || fail "$pdf: '$title' is not on page $page as the contents say"
+      # The footer carries the page's own number.
+      grep -qx "$page" <<<"$body" || fail "$pdf: page $page has no page number"
+    done
+  done
+  ;;
+pictures)
+  for entry in "${languages[@]}"; do
+    read -r lang _ _ <<<"$entry"
+    for chapter in "$src/$lang"/[0-9][0-9]-*.md; do
+      while read -r name; do
+        [ -f "$build/$lang/images/$name" ] || [ -f "$src/images/$lang/$name" ] ||
+          fail "$(basename "$chapter") ($lang): picture '$name' is neither committed nor drawn by the build"
+      done < <(grep -oE '!\[[^]]*\]\([^)]+\)' "$chapter" | sed -E 's/.*\(([^)]+)\)/\1/')
+    done
+  done
+  ;;
+cli)
+  cli=$program/zodikeon-cli
+  commands=$("$cli" --help | awk '/^Commands:/ {on=1; next} /^$/ {on=0} on {print $1}')
+  [ -n "$commands" ] || fail "zodikeon-cli --help lists no commands"
+  for entry in "${languages[@]}"; do
+    read -r lang _ _ <<<"$entry"
+    chapter=$(grep -l '^# ' "$src/$lang"/14-*.md | head -n 1)
+    [ -f "$chapter" ] || { fail "no command-line chapter in $lang"; continue; }
+    for option in $("$cli" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+      grep -qF -- "$option" "$chapter" || fail "$lang: the option $option of zodikeon-cli --help is not in the manual"
+    done
+    for command in $commands; do
+      grep -qE -- "zodikeon-cli( --lang (en|hu))? $command\b" "$chapter" ||
+        fail "$lang: the command '$command' is not described in the manual"
+      for option in $("$cli" "$command" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+        grep -qF -- "$option" "$chapter" || fail "$lang: the option $option of '$command --help' is not in the manual"
+      done
+    done
+  done
+  ;;
+*)
+  echo "usage: manual_test.sh pdf|pictures|cli SOURCE_DIR BUILD_DIR PROGRAM_DIR" >&2
+  exit 2
+  ;;
+esac
+[ "$failures" -eq 0 ] && echo "ok" || exit 1
