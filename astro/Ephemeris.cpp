@@ -136,7 +136,7 @@ EphemerisHouses ephemerisHouses(double armc, double latitude, double obliquity, 
     char serr[AS_MAXCH] = "";
     const int rc = swe_houses_armc_ex2(armc, latitude, obliquity, code, h.cusp.data(), h.ascmc.data(),
                                        nullptr, nullptr, serr);
-    // Placidus and Koch have no cusps inside the polar circles; the library then returns
+    // The Zodikeon system ('P') and Koch have no cusps inside the polar circles; the library then returns
     // Porphyrius cusps with an error code.
     h.porphyryFallback = rc < 0 && code != 'O';
     return h;

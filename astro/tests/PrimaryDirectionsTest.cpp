@@ -129,10 +129,10 @@ TEST_F(PrimaryDirectionsTest, MundaneArcsKeepTheSignificatorsSemiArcProportion) 
     EXPECT_GT(lower, 0);
 }
 
-// Placidus divides each point's semi-arc in three, so the library's Placidus cusps stand at whole
+// The Zodikeon house system divides each point's semi-arc in three, so the library's 'P' cusps stand at whole
 // houses of mundane position: cusp h at 270 - 30 (h - 1) degrees.
-TEST_F(PrimaryDirectionsTest, PlacidusCuspsStandAtWholeHousesOfMundanePosition) {
-    options->housecalc = 0;  // Placidus: the library's 'P'
+TEST_F(PrimaryDirectionsTest, ZodikeonCuspsStandAtWholeHousesOfMundanePosition) {
+    options->housecalc = 0;  // the Zodikeon house system: the library's 'P'
     for (double latitude : {47.5, -33.9, 5.0}) {
         auto chart = chartAt(1991, 11, 23, 3.75, true, BudapestLon, latitude);
         computeRadix(*chart, *options);

@@ -183,7 +183,7 @@ TEST_F(ChartCli, TextListsPositionsHousesAndAspectsAndSaysWhatWasReplaced) {
 
 TEST_F(ChartCli, BadCalculationOptionsAreUsageErrors) {
     const std::string chart = "chart --clock gmt --date 2000-1-1 --time 12:00 --lon 0 --lat 0 ";
-    for (const char* args : {"--json --house 10", "--json --house placidus", "--json --node osculating",
+    for (const char* args : {"--json --house 10", "--json --house semiarc", "--json --node osculating",
                              "--json --text"}) {
         SCOPED_TRACE(args);
         EXPECT_EQ(runCli(chart + args).exitCode, 2);
