@@ -3,10 +3,15 @@
 #include <algorithm>
 
 std::string JoinPath(std::string_view folder, std::string_view tail) {
+    if (folder.empty())
+        return std::string(tail);
+    // The separators where the two meet become exactly one; a root folder keeps its own.
+    const std::size_t keep = folder.find_last_not_of('/');
+    folder = keep == std::string_view::npos ? folder.substr(0, 1) : folder.substr(0, keep + 1);
+    const std::size_t start = tail.find_first_not_of('/');
+    tail = start == std::string_view::npos ? std::string_view() : tail.substr(start);
     std::string out(folder);
-    const std::size_t n = out.size();
-    const bool colonAtEnd = n >= 1 && (out[n - 1] == ':' || (n >= 2 && out[n - 2] == ':'));
-    if (n > 1 && !colonAtEnd)
+    if (out != "/")
         out += '/';
     out += tail;
     return out;

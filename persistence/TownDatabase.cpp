@@ -282,7 +282,8 @@ TownFilePaths townFilePaths(const std::string& programFolder, const StringTable&
 
 std::string townAliasesBeside(const std::string& townsFile) {
     const std::size_t slash = townsFile.find_last_of('/');
-    return JoinPath(slash == std::string::npos ? std::string() : townsFile.substr(0, slash), FileFormat::TownAliasesFileName);
+    // The folder with its separator, so that a town file in "/" keeps its folder.
+    return JoinPath(slash == std::string::npos ? std::string() : townsFile.substr(0, slash + 1), FileFormat::TownAliasesFileName);
 }
 
 void LoadTownAliases(TownDatabase& db, const std::string& path) {
