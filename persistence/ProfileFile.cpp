@@ -223,7 +223,12 @@ bool ProfileFile::flush() {
     return true;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+bool writeFileAtomically(const std::string& linkOrPath, std::string_view bytes) {
+    // The temporary file goes beside the file a link names, and replaces that file: renaming
+    // it over the link itself would turn the link into a file of its own.
+    const std::string path = writeTargetOf(linkOrPath);
+    if (path.empty())
+        return false;
     std::string tmp = path + ".XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0)

@@ -71,5 +71,6 @@ private:
 };
 
 // Writes `bytes` to `path` through a temporary file in the same folder and a rename.
-// Returns false, leaving any old file untouched, when anything fails.
+// Returns false, leaving any old file untouched, when anything fails. Where `path` is a
+// symbolic link, the file it names is replaced and the link stays.
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes);

@@ -3,6 +3,7 @@
 
 #include "ProfileFile.h"
 #include "TownDatabase.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -33,5 +34,7 @@ bool SaveDataFile(const std::string& path, std::string_view header, const void* 
     if (length > 0)
         bytes.append(static_cast<const char*>(records), length);
     scrambleBody(reinterpret_cast<unsigned char*>(bytes.data() + bodyStart), length);
-    return keepBackup(path) && writeFileAtomically(path, bytes);
+    // Through a symbolic link, the backup and the new file go beside the file it names.
+    const std::string target = writeTargetOf(path);
+    return !target.empty() && keepBackup(target) && writeFileAtomically(target, bytes);
 }

@@ -1,6 +1,7 @@
 #include "WholeFile.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,6 +76,24 @@ WholeFile readWholeFile(const std::string& path, std::uintmax_t limit) {
     file.bytes.resize(done);  // a file that shrank meanwhile
     file.status = WholeFileStatus::Ok;
     return file;
+}
+
+std::string writeTargetOf(const std::string& path) {
+    namespace fs = std::filesystem;
+    // As many links as the system itself follows in one path.
+    constexpr int MaxLinks = 40;
+    fs::path at(path);
+    for (int hop = 0; hop <= MaxLinks; ++hop) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(at, ec);
+        if (ec || !fs::is_symlink(st))
+            return at.string();  // a file, a missing name, or one the write itself will report
+        const fs::path target = fs::read_symlink(at, ec);
+        if (ec)
+            return {};
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return {};
 }
 
 std::string wholeFileMessage(const StringTable& strings, WholeFileStatus status, const std::string& path,

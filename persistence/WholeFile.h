@@ -39,6 +39,12 @@ struct WholeFile {
 // past the limit while it is read is refused as well.
 WholeFile readWholeFile(const std::string& path, std::uintmax_t limit);
 
+// The file that writing to `path` should replace: where `path` is a symbolic link, or a chain of
+// them, the file it finally names (a relative link read from the link's own folder), so that
+// writing keeps the link; `path` itself otherwise. A link that names no file yet names the file
+// to create. Empty when the links go round in a loop or cannot be read: no file can be written.
+std::string writeTargetOf(const std::string& path);
+
 // Why a file was refused, naming it (empty for Ok and Missing, which callers tell in their own
 // words): from the string table, so in the interface language.
 std::string wholeFileMessage(const StringTable& strings, WholeFileStatus status, const std::string& path,
