@@ -343,7 +343,11 @@ int runBatch(AppState& state, int argc, char** argv, int first) {
     settings.atlas = &atlas;
 
     std::ofstream file;
-    const std::string temporary = args.value("out") ? *args.value("out") + ".tmp" : std::string();
+    // Through a symbolic link, the file the link names is replaced and the link stays.
+    const std::string target = args.value("out") ? writeTargetOf(*args.value("out")) : std::string();
+    const std::string temporary = target.empty() ? std::string() : target + ".tmp";
+    if (args.value("out") && target.empty())
+        return cliError(CliFailure, "cannot write '" + *args.value("out") + "'");
     if (!temporary.empty()) {
         file.open(temporary, std::ios::binary | std::ios::trunc);
         if (!file)
@@ -393,7 +397,7 @@ int runBatch(AppState& state, int argc, char** argv, int first) {
     }
     if (!temporary.empty()) {
         file.close();
-        if (!file || std::rename(temporary.c_str(), args.value("out")->c_str()) != 0) {
+        if (!file || std::rename(temporary.c_str(), target.c_str()) != 0) {
             std::remove(temporary.c_str());
             return cliError(CliFailure, "cannot write '" + *args.value("out") + "'");
         }

@@ -2,6 +2,7 @@
 // and standard error of the built tool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -217,4 +218,43 @@ TEST(CliChart, SaveIntoAFolderUsesTheDefaultFileName) {
     const CliRun text = cli({"chart", "--file", dir.file("Arviz_Turo.hor")});
     EXPECT_EQ(text.out, "Árvíz Tűrő, radix\nMarch 15, 1984   10:30:15 +1:00\nMarch 15, 1984   9:30:15 GMT\n"
                         "Long 19°02'E  Lat 47°29'N\n");
+}
+
+namespace {
+
+// Every file in `folder` and below, relative to it, sorted.
+std::vector<std::string> filesUnder(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (e.is_regular_file())
+            files.push_back(std::filesystem::relative(e.path(), folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+TEST(CliChart, SaveIntoARelativeFolderWritesAVisibleFileInsideIt) {
+    const struct {
+        const char* out;
+        const char* reported;  // the path the tool tells
+        const char* written;   // where the file is, under the current folder
+    } rows[] = {
+        {".", "./Arviz_Turo.hor", "Arviz_Turo.hor"},
+        {"./", "./Arviz_Turo.hor", "Arviz_Turo.hor"},
+        {"a", "a/Arviz_Turo.hor", "a/Arviz_Turo.hor"},
+        {"a/", "a/Arviz_Turo.hor", "a/Arviz_Turo.hor"},
+        {"b:", "b:/Arviz_Turo.hor", "b:/Arviz_Turo.hor"},
+        {"b:x", "b:x/Arviz_Turo.hor", "b:x/Arviz_Turo.hor"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.out);
+        TempDir cwd;
+        for (const char* folder : {"a", "b:", "b:x"})
+            std::filesystem::create_directory(cwd.file(folder));
+        const CliRun r = runCli(concat({"save", "--out", row.out}, Budapest), cwd.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, std::string("Horoscope saved to ") + row.reported + "\n");
+        EXPECT_EQ(filesUnder(cwd.path()), std::vector<std::string>{row.written});
+    }
 }

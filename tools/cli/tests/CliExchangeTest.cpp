@@ -197,3 +197,66 @@ TEST(CliBatch, eachRecordAsChartJsonInInputOrder) {
     EXPECT_EQ(runCli({"batch", "--in", csv, "--format", "csv", "--fields", "lon,colour"}).exitCode, 2);
     EXPECT_EQ(runCli({"batch", "--in", dir.file("none.csv")}).exitCode, 1);
 }
+
+TEST(CliImport, aRelativeFolderReceivesVisibleFilesInsideIt) {
+    const std::string oneChart = "#A93:Ferber,Tobias,m,27.9.1970,11:04,Kandel,D\n#B93:*,49n05,8e11,1he,0\n";
+    const struct {
+        const char* into;
+        const char* written;  // the path the tool tells, under the current folder
+    } rows[] = {
+        {".", "./Ferber,_Tobias.hor"},
+        {"./", "./Ferber,_Tobias.hor"},
+        {"a", "a/Ferber,_Tobias.hor"},       // made when missing
+        {"a/", "a/Ferber,_Tobias.hor"},
+        {"b:", "b:/Ferber,_Tobias.hor"},
+        {"b:x", "b:x/Ferber,_Tobias.hor"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.into);
+        TempDir cwd;
+        TempDir source;
+        const std::string file = source.write("in.aaf", oneChart);
+        const CliRun r = runCli({"import", file, "--into", row.into}, cwd.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(lines(r.out).at(0), row.written);
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(cwd.path()))
+            if (e.is_regular_file())
+                found.push_back(std::filesystem::relative(e.path(), cwd.path()).string());
+        EXPECT_EQ(found, std::vector<std::string>{std::filesystem::path(row.written).lexically_normal().string()});
+    }
+}
+
+TEST(CliFiles, writingThroughASymbolicLinkKeepsTheLink) {
+    TempDir dir;
+    const std::string csv = dir.write("in.csv", "name,date,time,zone,latitude,longitude\n"
+                                                "Anna,1980-07-01,12:00,+2:00,47.5,19.05\n");
+    const std::vector<std::string> anna = {"--name", "Anna", "--date", "1980-07-01", "--time", "12:00",
+                                           "--zone", "+2:00", "--lat", "47.5", "--lon", "19.05"};
+    std::vector<std::string> save = {"save", "--out", dir.file("out.hor")};
+    save.insert(save.end(), anna.begin(), anna.end());
+    std::vector<std::string> saveAnna = {"save", "--out", dir.file("anna.hor")};
+    saveAnna.insert(saveAnna.end(), anna.begin(), anna.end());
+    ASSERT_EQ(runCli(saveAnna).exitCode, 0);
+    const struct {
+        const char* name;
+        const char* file;
+        std::vector<std::string> args;
+        const char* starts;
+    } rows[] = {
+        {"save", "out.hor", save, "ZODIKEON v4.0 Horoscope File"},
+        {"export", "out.aaf", {"export", "--out", dir.file("out.aaf"), dir.file("anna.hor")}, "#: Zodikeon"},
+        {"batch", "out.json", {"batch", "--in", csv, "--out", dir.file("out.json")}, "{"},
+    };
+    std::filesystem::create_directory(dir.file("real"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string link = dir.file(row.file);
+        std::filesystem::create_symlink(std::string("real/") + row.file, link);
+        const CliRun r = runCli(row.args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
+        EXPECT_EQ(dir.read(std::string("real/") + row.file).rfind(row.starts, 0), 0u);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("real")), {}), 3);
+}

@@ -16,7 +16,8 @@ struct CliRun {
     std::string out, err;
 };
 
-inline CliRun runCli(const std::vector<std::string>& args) {
+// `workingDir`, when given, is the current folder of the run (for relative paths).
+inline CliRun runCli(const std::vector<std::string>& args, const std::string& workingDir = {}) {
     auto quote = [](const std::string& arg) {
         std::string q = "'";
         for (const char c : arg)
@@ -31,7 +32,8 @@ inline CliRun runCli(const std::vector<std::string>& args) {
     };
     static TempDir scratch;
     const char* programDir = std::getenv("ZDK_PROGRAM_DIR");
-    std::string command = quote(std::string(programDir ? programDir : ".") + "/zodikeon-cli");
+    std::string command = workingDir.empty() ? std::string() : "cd " + quote(workingDir) + " && ";
+    command += quote(std::string(programDir ? programDir : ".") + "/zodikeon-cli");
     for (const std::string& a : args)
         command += " " + quote(a);
     command += " >" + quote(scratch.file("out")) + " 2>" + quote(scratch.file("err"));
