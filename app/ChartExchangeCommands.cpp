@@ -6,9 +6,9 @@
 #include "AppContext.h"
 #include "ChartDirectionOptions.h"
 #include "ChartExchange.h"
+#include "FilePaths.h"
 #include "FixedText.h"
 #include "HoroscopeFile.h"
-#include "JoinPath.h"
 #include "ProfileFile.h"
 #include "Prompts.h"
 #include "QtText.h"
@@ -22,9 +22,6 @@ public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
-
-std::string nativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString qtPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 QString text(const AppContext& ctx, int id, const QString& a = {}, const QString& b = {}) {
     QString t = fromCp1250(ctx.strings()[id]);
@@ -55,7 +52,7 @@ void appendIssues(QStringList& lines, const AppContext& ctx, int headingId, cons
 void importChartsCommand(QWidget* parent, AppContext& ctx) {
     Prompts& prompts = ctx.prompts();
     const QString caption = text(ctx, StrId::ImportChartsCaption);
-    const QString start = qtPath(std::string(fixedText(ctx.state.Options.last_directory)));
+    const QString start = lastFolder(ctx.state.Options);
     const QString file = prompts.openFile(parent, text(ctx, StrId::ImportChooseFile), start, exchangeFilter(ctx, true));
     if (file.isEmpty())
         return;
@@ -87,7 +84,7 @@ void importChartsCommand(QWidget* parent, AppContext& ctx) {
         break;
     case ImportStatus::Ok:
         // The browser opens on the folder of the new charts.
-        setFixedText(ctx.state.Options.last_directory, nativePath(folder));
+        rememberLastFolder(ctx.state.Options, folder);
         break;
     }
     QStringList lines;
@@ -110,8 +107,7 @@ void exportCharts(QWidget* parent, AppContext& ctx, const std::vector<RadixData>
         prompts.message(parent, Prompts::Severity::Error, caption, text(ctx, StrId::ExportNothing));
         return;
     }
-    const QString proposed =
-        qtPath(JoinPath(std::string(fixedText(ctx.state.Options.last_directory)), "charts.aaf"));
+    const QString proposed = inLastFolder(ctx.state.Options, QStringLiteral("charts.aaf"));
     const QString path = prompts.saveFile(parent, text(ctx, StrId::ExportChooseFile), proposed,
                                           exchangeFilter(ctx, false), QStringLiteral("aaf"));
     if (path.isEmpty())

@@ -6,6 +6,7 @@
 
 #include "CommandIds.h"
 #include "FileFilterQt.h"
+#include "FilePaths.h"
 #include "Prompts.h"
 #include "QtText.h"
 #include "AppCommands.h"
@@ -40,8 +41,6 @@ ImportAnswer ask(Prompts& prompts, QWidget* parent, const QString& caption, cons
     }
     return ImportAnswer::Cancel;
 }
-
-std::string nativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Runs the command on the town database of the run; the towns lists read it afresh when they
 // open, so the imported towns are there at once.

@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 
 #include "AppContext.h"
+#include "FilePaths.h"
 #include "Prompts.h"
 #include "PrintJob.h"
 #include "QtText.h"
@@ -91,8 +92,7 @@ void PrintCommand::run() const {
     const QString name = printers.names.value(c.printer);
     target.layout = session.layouts.value(name);
     if (isPdf(c.printer)) {
-        const QString folder = QString::fromLocal8Bit(options.last_directory.data());
-        const QString proposed = (folder.isEmpty() ? QDir::homePath() : folder) + QLatin1Char('/') + defaultPdfName(chart);
+        const QString proposed = inLastFolder(options, defaultPdfName(chart));
         target.pdfPath = ctx.prompts().saveFile(parent, QString(), proposed,
                                                 QCoreApplication::translate("PrintCommand", "PDF files (*.pdf)"),
                                                 QStringLiteral("pdf"));

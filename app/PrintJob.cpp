@@ -13,11 +13,13 @@
 #include <memory>
 
 #include "ErrorReporter.h"
+#include "FilePaths.h"
 #include "HoroscopeFile.h"
 #include "PrintDocument.h"
 #include "QtText.h"
 #include "StringIds.h"
 #include "TWaitDialog.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -57,9 +59,11 @@ PrintResult PrintJob::run(QWidget* parent, const PrintTarget& target) const {
     // The PDF is written beside its final name and renamed only when complete, so a cancelled
     // or failed job never leaves a partial file, nor spoils an older one of the same name.
     QString partial;
+    // Through a symbolic link, the PDF replaces the file the link names and the link stays.
+    const QString pdfFile = toFile ? qtPath(writeTargetOf(nativePath(target.pdfPath))) : QString();
     if (toFile) {
-        QTemporaryFile temp(QFileInfo(target.pdfPath).absolutePath() + QStringLiteral("/.zodikeon-XXXXXX.pdf"));
-        if (!temp.open()) {
+        QTemporaryFile temp(QFileInfo(pdfFile).absolutePath() + QStringLiteral("/.zodikeon-XXXXXX.pdf"));
+        if (pdfFile.isEmpty() || !temp.open()) {
             errors.error(parent, QCoreApplication::translate("PrintJob", "The file %1 cannot be written.")
                                   .arg(QDir::toNativeSeparators(target.pdfPath)));
             return PrintResult::Failed;
@@ -111,7 +115,7 @@ PrintResult PrintJob::run(QWidget* parent, const PrintTarget& target) const {
             QFile::remove(partial);
         } else {
             // rename() replaces an older file of that name in one step.
-            if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target.pdfPath).constData()) != 0) {
+            if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(pdfFile).constData()) != 0) {
                 QFile::remove(partial);
                 errors.error(parent, QCoreApplication::translate("PrintJob", "The file %1 cannot be written.")
                                       .arg(QDir::toNativeSeparators(target.pdfPath)));

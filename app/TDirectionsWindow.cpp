@@ -26,6 +26,7 @@
 #include "BirthText.h"
 #include "ChartDirections.h"
 #include "DirectionTexts.h"
+#include "FilePaths.h"
 #include "FixedText.h"
 #include "LandscapePrint.h"
 #include "Prompts.h"
@@ -450,9 +451,9 @@ bool TDirectionsWindow::exportTo(const QString& path) {
 
 void TDirectionsWindow::exportChosen() {
     const QString name = fromCp1250(fixedText(m_natal.name)).trimmed();
-    const QString proposed = QDir(fromCp1250(fixedText(m_ctx.options().last_directory)))
-                                 .filePath(m_kind == DirectionKind::Primary ? tr("%1 primary directions.csv").arg(name)
-                                                                            : tr("%1 secondary directions.csv").arg(name));
+    const QString proposed = inLastFolder(m_ctx.options(), m_kind == DirectionKind::Primary
+                                                               ? tr("%1 primary directions.csv").arg(name)
+                                                               : tr("%1 secondary directions.csv").arg(name));
     const QString path = m_ctx.prompts().saveFile(this, tr("Export Directions"), proposed,
                                                   tr("Comma-separated values (*.csv);;PDF document (*.pdf)"),
                                                   QStringLiteral("csv"));

@@ -25,9 +25,10 @@
 #include "ComputeRadix.h"
 #include "HoroscopeFile.h"
 #include "HoroscopeReadMessage.h"
-#include "JoinPath.h"
 #include "MomentSteps.h"
 #include "FileFilterQt.h"
+#include "FilePaths.h"
+#include "FixedText.h"
 #include "QtText.h"
 #include "RadixData.h"
 #include "SettingsFile.h"
@@ -336,9 +337,8 @@ bool TRadixWindow::save() {
     QString path = m_path;
     if (path.isEmpty()) {
         const AppState& s = m_ctx.state;
-        const std::string proposed =
-            JoinPath(s.Options.last_directory.data(), DefaultHoroscopeFileName(m_chart->name.data()));
-        path = m_ctx.prompts().saveFile(this, m_ctx.text(StrId::SaveHoroscope), QString::fromStdString(proposed),
+        const QString proposed = inLastFolder(s.Options, qtPath(DefaultHoroscopeFileName(fixedText(m_chart->name))));
+        path = m_ctx.prompts().saveFile(this, m_ctx.text(StrId::SaveHoroscope), proposed,
                                         horoscopeFilter(), HoroscopeSuffix);
         if (path.isEmpty())
             return false;

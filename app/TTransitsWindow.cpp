@@ -29,6 +29,7 @@
 #include "AppContext.h"
 #include "ChartFonts.h"
 #include "Ephemeris.h"
+#include "FilePaths.h"
 #include "FixedText.h"
 #include "JulianMoment.h"
 #include "LandscapePrint.h"
@@ -474,8 +475,7 @@ bool TTransitsWindow::exportTimeLine(const QString& path) {
 
 void TTransitsWindow::exportChosen() {
     const QString proposed =
-        QDir(fromCp1250(fixedText(m_ctx.options().last_directory)))
-            .filePath(tr("%1 transits.png").arg(fromCp1250(fixedText(m_natal.name)).trimmed()));
+        inLastFolder(m_ctx.options(), tr("%1 transits.png").arg(fromCp1250(fixedText(m_natal.name)).trimmed()));
     const QString path =
         m_ctx.prompts().saveFile(this, tr("Export Time Line"), proposed,
                                  tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"), QStringLiteral("png"));

@@ -118,6 +118,13 @@ bool WriteSettings(const TOptions& o, const std::string& programFolder, bool wit
     return file.flush();
 }
 
+bool SetLastDirectory(TOptions& o, std::string_view folder) {
+    if (folder.empty() || folder.size() >= o.last_directory.size() || folder.find('\0') != std::string_view::npos)
+        return false;
+    setFixedText(o.last_directory, folder);
+    return true;
+}
+
 void AddLastFile(TOptions& o, std::string_view entry) {
     entry = entry.substr(0, entry.find('\0'));
     if (entry.empty())

@@ -22,6 +22,10 @@ void ReadSettings(TOptions& options, const std::string& programFolder);
 // false when writing failed.
 [[nodiscard]] bool WriteSettings(const TOptions& options, const std::string& programFolder, bool withLastFiles);
 
+// Makes `folder` (file-system bytes) the last used folder. A path that does not fit the
+// record, or holds a zero byte, is refused (false) rather than cut to name another folder.
+bool SetLastDirectory(TOptions& options, std::string_view folder);
+
 // Puts `entry` at the top of the recent files unless an identical entry is already there;
 // the oldest entry drops out when all five are in use.
 void AddLastFile(TOptions& options, std::string_view entry);

@@ -16,12 +16,14 @@
 #include <QVBoxLayout>
 
 #include "ChartExchangeCommands.h"
+#include "FilePaths.h"
 #include "FixedText.h"
 #include "HoroscopeDetails.h"
 #include "HoroscopeListing.h"
 #include "HoroscopeReadMessage.h"
 #include "HoroscopeSearch.h"
 #include "QtText.h"
+#include "SettingsFile.h"
 #include "AppContext.h"
 #include "Prompts.h"
 #include "StringIds.h"
@@ -53,8 +55,6 @@ private:
 };
 
 namespace {
-
-QString nativeText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 // Fills the "%s" places of a template in order; an argument is never searched for "%s" itself.
 QString fillTemplate(QString text, const QStringList& args) {
@@ -231,10 +231,9 @@ void TDatabaseDialog::ScanFolder() {
     if (m_scanning)
         return;
     AppState& s = m_ctx.state;
-    m_folderLabel->setFullText(nativeText(m_folder));
+    m_folderLabel->setFullText(qtPath(m_folder));
     // A path too long for the settings is used but not remembered, rather than cut.
-    if (m_folder.size() < s.Options.last_directory.size())
-        setFixedText(s.Options.last_directory, m_folder);
+    SetLastDirectory(s.Options, m_folder);
 
     m_list->setEntries({});
     m_list->setListing(nullptr);
@@ -303,7 +302,7 @@ void TDatabaseDialog::DeleteSelected() {
     if (!e || m_scanning)
         return;
     const QString question =
-        fillTemplate(m_ctx.text(StrId::DeleteHoroscopeQuestion), {fromCp1250(e->name), fromCp1250(e->horType), nativeText(e->fileName)});
+        fillTemplate(m_ctx.text(StrId::DeleteHoroscopeQuestion), {fromCp1250(e->name), fromCp1250(e->horType), qtPath(e->fileName)});
     // Deleting is not undone: the safe answer is the default.
     if (!m_ctx.prompts().askYesNo(this, m_ctx.text(StrId::DeleteHoroscope), question, Prompts::Answer::No))
         return;
@@ -322,10 +321,10 @@ void TDatabaseDialog::DeleteSelected() {
 void TDatabaseDialog::changeFolder() {
     if (m_scanning)
         return;
-    const QString picked = m_ctx.prompts().chooseFolder(this, m_ctx.text(StrId::SelectHoroscopeFolder), nativeText(m_folder));
+    const QString picked = m_ctx.prompts().chooseFolder(this, m_ctx.text(StrId::SelectHoroscopeFolder), qtPath(m_folder));
     if (picked.isEmpty())
         return;
-    m_folder = QFile::encodeName(QDir::cleanPath(picked)).toStdString();
+    m_folder = nativePath(QDir::cleanPath(picked));
     ScanFolder();
 }
 
@@ -343,7 +342,7 @@ void TDatabaseDialog::accept() {
     HoroscopeRead read = HoroscopeRead::Ok;
     HoroscopeProblem problem;
     if (!ReadHoroscopeDetails(path, m_ctx.state.Strings, &read, &problem) && read == HoroscopeRead::Damaged) {
-        m_ctx.errors.error(this, horoscopeReadMessage(QDir::toNativeSeparators(nativeText(path)), read, problem));
+        m_ctx.errors.error(this, horoscopeReadMessage(QDir::toNativeSeparators(qtPath(path)), read, problem));
         return;
     }
     m_path = path;

@@ -7,6 +7,7 @@
 
 #include "CodePage.h"
 #include "CommandIds.h"
+#include "FilePaths.h"
 #include "FixedText.h"
 #include "HoroscopeFile.h"
 #include "HoroscopeListing.h"
@@ -330,6 +331,44 @@ private slots:
         QFile::remove(other.filePath("copy2.hor"));
         b.button("&Refresh")->click();
         QCOMPARE(b.dialog.countersText(), QString("1 / 1 / 1"));
+    }
+
+    void browserActsOnTheFilesOfItsOwnFolder_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("colon") << "charts:";
+        QTest::newRow("colon and a letter") << "charts:x";
+        QTest::newRow("accented letters") << "Őrség";
+    }
+    void browserActsOnTheFilesOfItsOwnFolder() {
+        QFETCH(QString, folder);
+        // Anna's chart inside the folder, and another chart beside the folder under the name the
+        // two would make when joined without a separator.
+        const QString anna = writeChart("Anna", "inside");
+        const QString inside = horo(folder);
+        QVERIFY(QDir(horo()).mkdir(folder));
+        QVERIFY(QFile::rename(anna, inside + "/Anna.hor"));
+        const QString beside = writeChart("Decoy", "beside");
+        QVERIFY(QFile::rename(beside, inside + "Anna.hor"));
+        QVERIFY(rememberLastFolder(state().Options, inside));
+
+        {
+            Browser b;
+            QVERIFY(b.open());
+            QCOMPARE(qtPath(b.dialog.folder()), inside);
+            QCOMPARE(rowNames(b.dialog), QStringList{"Anna"});
+            QCOMPARE(b.dialog.notesText(), QString("inside"));
+            b.ok()->click();
+            QCOMPARE(b.dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(qtPath(b.path), inside + "/Anna.hor");
+        }
+
+        Browser again;
+        QVERIFY(again.open());
+        QCOMPARE(lastFolder(state().Options), inside);
+        again.dialog.DeleteSelected();
+        QVERIFY(!QFile::exists(inside + "/Anna.hor"));
+        QVERIFY(QFile::exists(inside + "Anna.hor"));
+        QCOMPARE(again.dialog.list()->count(), 0);
     }
 
     void folderThatCannotBeReadGivesAnEmptyList() {

@@ -12,6 +12,7 @@
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "DialogDriver.h"
+#include "FilePaths.h"
 #include "FixedText.h"
 #include "JulianMoment.h"
 #include "ProgramFolderFixture.h"
@@ -284,6 +285,24 @@ private slots:
         const ListPageContent content = w->listContent();
         QCOMPARE(int(std::count_if(content.rows.begin(), content.rows.end(), [](auto& r) { return r.heading; })),
                  int(groups.size()));
+    }
+
+    void exportProposesAFileInTheLastFolder() {
+        // A folder with accented letters, kept like every path as the file system's bytes.
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("Őrség:"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(rememberLastFolder(options(), folder));
+        client()->addChart(TRadixWindow::fromData(testApp().context(), natalChart(), ChartBlocks{}));
+        auto* w = new TDirectionsWindow(&testFrame(), testApp().context(), *client()->activeChart(),
+                                        DirectionKind::Primary);
+        FakePrompts script;
+        script.install();
+        auto* exportButton = w->findChild<QPushButton*>(QStringLiteral("export"));
+        QVERIFY(exportButton);
+        exportButton->click();
+        QCOMPARE(script.fileRequests.size(), 1);
+        QCOMPARE(script.fileRequests.first().start, folder + "/Anna primary directions.csv");
     }
 
     void markedEventsAreShownBesideTheDirections() {

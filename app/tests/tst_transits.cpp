@@ -13,6 +13,7 @@
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "DialogDriver.h"
+#include "FilePaths.h"
 #include "FixedText.h"
 #include "ProgramFolderFixture.h"
 #include "RadixData.h"
@@ -398,6 +399,25 @@ private slots:
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.period().to, QDate(MaxYear, 12, 31));
+    }
+
+    void exportProposesAFileInTheLastFolder() {
+        // A folder with accented letters, kept like every path as the file system's bytes.
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("Őrség:"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(rememberLastFolder(options(), folder));
+        TTransitsWindow* w = windowWith(someEvents());
+        FakePrompts script;
+        script.install();
+        QAction* exportAction = nullptr;
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == "&Export...")
+                exportAction = a;
+        QVERIFY(exportAction);
+        exportAction->trigger();
+        QCOMPARE(script.fileRequests.size(), 1);
+        QCOMPARE(script.fileRequests.first().start, folder + "/Anna transits.png");
     }
 
     void timeLineExportsToEachFormat_data() {

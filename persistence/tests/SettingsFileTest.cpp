@@ -68,6 +68,29 @@ TEST_F(SettingsFileTest, writeThenRead_reproducesTheSettingsBlock) {
     EXPECT_EQ(text.find("radixsh"), std::string::npos);
 }
 
+TEST_F(SettingsFileTest, lastDirectory_isKeptAsTheFileSystemsBytesOrNotAtAll) {
+    const std::string accented = "/home/\xC5\x90rs\xC3\xA9g:";  // "Őrség:" as the file system spells it
+    const struct {
+        const char* name;
+        std::string folder;
+        bool kept;
+    } rows[] = {
+        {"accented letters and a colon", accented, true},
+        {"longest that fits", "/" + std::string(PathSize - 2, 'd'), true},
+        {"one byte too long", "/" + std::string(PathSize - 1, 'd'), false},  // cut, it would name another folder
+        {"a zero byte", std::string("/home/a\0b", 9), false},
+        {"empty", "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TOptions o{};
+        setFixedText(o.last_directory, "/before");
+        EXPECT_EQ(SetLastDirectory(o, row.folder), row.kept);
+        ASSERT_TRUE(WriteSettings(o, folder(), false));
+        EXPECT_EQ(fixedText(read().last_directory), row.kept ? row.folder : "/before");
+    }
+}
+
 TEST_F(SettingsFileTest, edgeCasesOfReading) {
     const struct {
         const char* name;
