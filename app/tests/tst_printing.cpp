@@ -348,6 +348,31 @@ private slots:
         QVERIFY(std::memcmp(&options.colors, &colours, sizeof colours) == 0);
     }
 
+    void pdfOntoASymbolicLinkReplacesTheLinkedFileAndKeepsTheLink() {
+        QTemporaryDir elsewhere;
+        const QString real = elsewhere.filePath("real.pdf");
+        {
+            QFile old(real);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("older");
+        }
+        QFile::remove(s_pdfPath);
+        QVERIFY(QFile::link(real, s_pdfPath));
+        FakePrompts script;
+        script.install();
+        PrintTarget target;
+        target.pdfPath = s_pdfPath;
+        const PrintResult result =
+            PrintJob{client()->activeChart()->chart(), state().Options, state().Strings, "Kov", "PDF file", testApp().context().errors, script}
+                .run(nullptr, target);
+        QCOMPARE(int(result), int(PrintResult::Printed));
+        QVERIFY(QFileInfo(s_pdfPath).isSymLink());
+        QCOMPARE(QFileInfo(s_pdfPath).symLinkTarget(), real);
+        QVERIFY(pdfPages(real) > 0);
+        QCOMPARE(QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"chart.pdf"});
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"real.pdf"});
+    }
+
     void unwritablePdfPathIsReported() {
         FakePrompts script;
         script.chooseFile = pdfAnswer;
