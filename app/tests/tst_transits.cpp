@@ -17,6 +17,7 @@
 
 #include "CommandIds.h"
 #include "CommandTable.h"
+#include "ComputeRadix.h"
 #include "DialogDriver.h"
 #include "FixedText.h"
 #include "OptionsFile.h"
@@ -30,6 +31,7 @@
 #include "TRadixWindow.h"
 #include "TTransitPeriodDialog.h"
 #include "TTransitsWindow.h"
+#include "TransitSearchWorker.h"
 #include "TransitTimeLineView.h"
 #include "TestApp.h"
 
@@ -417,6 +419,43 @@ private slots:
         w->cancelSearch();
         QTRY_VERIFY(!w->searching());
         QVERIFY(w->statusText().startsWith("Cancelled"));
+    }
+
+    // The window searches a long period in stretches of some years: it finds what one search of
+    // the whole period finds, every moment to the second, the passes of retrograde loops that
+    // cross from one stretch into the next included.
+    void searchInStretchesFindsWhatOneSearchFinds() {
+        TOptions o = options();
+        TDirectionFilter& f = o.transits;
+        f = TDirectionFilter{};
+        f.promissors[Sun] = f.promissors[Mars] = f.promissors[Jupiter] = f.promissors[Saturn] = true;
+        f.significators[Sun] = f.significators[Moon] = f.significators[SignificatorMarkAscendant] = true;
+        f.aspects[Con] = f.aspects[Qua] = f.aspects[Tri] = true;
+        const TransitQuery query = transitQueryFromSelection(f, Jan2027 + 0.3, Jan2027 + 25 * 365.25);
+        TransitSearchWorker worker(natalChart(), query, o, testApp().context().state.EphemerisPath);
+        worker.start();
+        QVERIFY(worker.wait(600000));
+        QCOMPARE(int(worker.result().status), int(TransitStatus::Ok));
+        QCOMPARE(worker.done(), 1.0);
+        RadixData natal = natalChart();
+        computeRadix(natal, o);
+        const TransitResult whole = searchTransits(natal, query, o);
+        const std::vector<TransitEvent>& found = worker.result().events;
+        QCOMPARE(found.size(), whole.events.size());
+        QVERIFY(found.size() > 100);
+        // Exact moments are settled on the library; an enter or leave moment that is not may move
+        // by the few seconds its rough search leaves open with the stretch its fits came from.
+        constexpr double Second = 1.0 / 86400;
+        constexpr double EdgeTolerance = 10 * Second;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            const TransitEvent& a = found[k];
+            const TransitEvent& b = whole.events[k];
+            QVERIFY(std::tie(a.transiting, a.natal, a.aspect, a.motion, a.exactReached) ==
+                    std::tie(b.transiting, b.natal, b.aspect, b.motion, b.exactReached));
+            QVERIFY2(std::fabs(a.exactUT - b.exactUT) < Second && std::fabs(a.entersUT - b.entersUT) < EdgeTolerance &&
+                         std::fabs(a.leavesUT - b.leavesUT) < EdgeTolerance,
+                     qPrintable(QString("event %1 at %2").arg(k).arg(b.exactUT, 0, 'f', 6)));
+        }
     }
 
     // Orbs changed while a search runs do not reach it: the list it finishes equals a search
