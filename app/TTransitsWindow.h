@@ -116,8 +116,8 @@ private:
 
     // The search: found on the worker, then its moments told on the place's clock in steps.
     TransitSearchWorker* m_worker = nullptr;
-    QTimer* m_progressTimer;
-    QTimer* m_tellTimer;  // the next step of telling the moments
+    QTimer* m_progressTimer = nullptr;
+    QTimer* m_tellTimer = nullptr;  // the next step of telling the moments
     TransitResult m_found;
     std::vector<TransitMomentTexts> m_foundTexts;
     bool m_searching = false;
