@@ -226,6 +226,7 @@ void AppCommands::retrieveOptionsFrom(const QString& path) {
     m_ctx.saveSettings(&m_frame);
     m_frame.optionsLookChanged();
     client().recomputeAll();
+    m_ctx.notifyOptionsChanged();
     m_frame.refreshStatus();
     // The options are in force; a fault in the dignity data file read with them is said as at
     // start-up, once the charts show the new options.

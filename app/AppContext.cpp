@@ -50,6 +50,7 @@ bool AppContext::writeOptions(QWidget* parent) {
 }
 
 bool AppContext::autosaveOptions(QWidget* parent) {
+    notifyOptionsChanged();
     if (state.Options.autosave)
         return writeOptions(parent);
     setOptionsUnsaved(true);

@@ -56,6 +56,10 @@ public:
     // options must be kept.
     bool mayDiscardOptions(QWidget* parent, const QString& caption);
 
+    // An option changed: every change passes through autosaveOptions; a Retrieve says it itself.
+    // The windows that work on copies of the options (the transits list) compare theirs.
+    void notifyOptionsChanged() { emit optionsChanged(); }
+
     // The status bar's message field ("Horoscope saved to ...").
     void showStatus(const QString& message) { emit statusMessage(message); }
     // The recently-used list changed.
@@ -65,6 +69,7 @@ signals:
     void statusMessage(const QString& message);
     void lastFilesChanged();
     void optionsUnsavedChanged(bool unsaved);
+    void optionsChanged();
 
 private:
     QtPrompts m_qtPrompts;

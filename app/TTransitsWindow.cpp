@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -14,13 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -37,6 +33,7 @@
 #include "QtText.h"
 #include "StringIds.h"
 #include "TransitMoment.h"
+#include "TransitSearchWorker.h"
 #include "TransitTexts.h"
 #include "TransitTimeLineView.h"
 
@@ -44,6 +41,13 @@ namespace {
 
 // Progress in thousandths.
 constexpr int ProgressSteps = 1000;
+// Of the bar, the search takes the first three fifths, telling its moments on the clock the rest
+// (a million Moon transits take as long to tell as to find).
+constexpr double SearchShare = 0.6;
+// How often the bar follows the search, milliseconds.
+constexpr int ProgressInterval = 100;
+// Moments told on the clock between two turns of the event loop.
+constexpr std::size_t TextsPerStep = 8192;
 // The width of the printed and exported time line in the drawing's units; pages are scaled
 // to it, so a page holds about as much as a wide window.
 constexpr int PageUnits = 1100;
@@ -75,7 +79,8 @@ TTransitsWindow::TTransitsWindow(QWidget* parent, AppContext& ctx, const RadixDa
       m_list(new QTreeView(this)), m_model(new TransitListModel(this)), m_scroll(new QScrollArea(this)),
       m_timeLine(new TransitTimeLineView(ctx.options(), this)), m_filter(new QLineEdit(this)),
       m_dispmode(new QComboBox(this)), m_heading(new QLabel(this)), m_statusLabel(new QLabel(this)),
-      m_progress(new QProgressBar(this)), m_cancelButton(new QPushButton(this)) {
+      m_progress(new QProgressBar(this)), m_cancelButton(new QPushButton(this)),
+      m_searchAgainButton(new QPushButton(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("transitsWindow"));
     resize(WindowWidth, WindowHeight);
@@ -112,13 +117,25 @@ TTransitsWindow::TTransitsWindow(QWidget* parent, AppContext& ctx, const RadixDa
 
     m_progress->setRange(0, ProgressSteps);
     m_progress->hide();
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(ProgressInterval);
+    connect(m_progressTimer, &QTimer::timeout, this, &TTransitsWindow::showSearchProgress);
+    m_tellTimer = new QTimer(this);
+    m_tellTimer->setSingleShot(true);
+    m_tellTimer->setInterval(0);
+    connect(m_tellTimer, &QTimer::timeout, this, &TTransitsWindow::tellNextStep);
     m_cancelButton->setObjectName(QStringLiteral("cancelSearch"));
     m_cancelButton->hide();
     connect(m_cancelButton, &QPushButton::clicked, this, &TTransitsWindow::cancelSearch);
+    m_searchAgainButton->setObjectName(QStringLiteral("searchAgain"));
+    m_searchAgainButton->hide();
+    connect(m_searchAgainButton, &QPushButton::clicked, this, &TTransitsWindow::searchAgain);
+    connect(&m_ctx, &AppContext::optionsChanged, this, &TTransitsWindow::optionsChanged);
     auto* status = new QHBoxLayout;
     status->addWidget(m_statusLabel, 1);
     status->addWidget(m_progress);
     status->addWidget(m_cancelButton);
+    status->addWidget(m_searchAgainButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
@@ -129,7 +146,14 @@ TTransitsWindow::TTransitsWindow(QWidget* parent, AppContext& ctx, const RadixDa
     retranslate();
 }
 
-TTransitsWindow::~TTransitsWindow() = default;
+TTransitsWindow::~TTransitsWindow() {
+    // Leaving the program during a search: each worker is told to stop and waited for (a
+    // cancel is heard within moments), before the window it would report to is gone.
+    for (TransitSearchWorker* worker : findChildren<TransitSearchWorker*>(Qt::FindDirectChildrenOnly)) {
+        disconnect(worker, nullptr, this, nullptr);
+        delete worker;
+    }
+}
 
 void TTransitsWindow::buildToolBar() {
     m_periodAction = m_toolBar->addAction(QString(), this, &TTransitsWindow::choosePeriod);
@@ -176,7 +200,11 @@ void TTransitsWindow::retranslate() {
     m_dispmode->setItemText(TransitsByNatalPoint, tr("Grouped by natal point"));
     m_dispmode->setItemText(TransitsByTransiting, tr("Grouped by transiting body"));
     m_cancelButton->setText(tr("Cancel"));
+    m_searchAgainButton->setText(tr("Search &again"));
+    m_searchAgainButton->setToolTip(tr("Searches the period again with the options as they are now."));
     m_names = transitFilterNames(m_ctx.strings());
+    // Moments being told for a search start again in the new language.
+    m_foundTexts.clear();
     if (!m_events.empty())
         m_texts = transitMomentTexts(m_events, m_ctx.towns, m_natal.moment, m_ctx.strings());
     m_heading->setText(periodText());
@@ -212,11 +240,11 @@ void TTransitsWindow::changeEvent(QEvent* event) {
 }
 
 void TTransitsWindow::closeEvent(QCloseEvent* event) {
-    // The search's slice may still be on the stack: the window hides at once and is deleted
-    // once the slice has returned. The close is accepted, so that leaving the program while a
-    // search runs ends the program (a refused close would stop the program from quitting).
+    // The search is told to stop: the window hides at once and is deleted once the search has
+    // ended. The close is accepted, so that leaving the program while a search runs ends the
+    // program (a refused close would stop the program from quitting).
     if (m_searching) {
-        m_cancel = true;
+        cancelSearch();
         m_closeWhenDone = true;
         setAttribute(Qt::WA_DeleteOnClose, false);
     }
@@ -243,21 +271,19 @@ void TTransitsWindow::choosePeriod() {
 }
 
 void TTransitsWindow::search(const TransitPeriod& period) {
-    if (m_searching)
-        return;
+    stopWorker();
     m_period = period;
     m_fromUT = localMidnightUT(m_ctx, m_natal.moment, period.from);
     m_toUT = localMidnightUT(m_ctx, m_natal.moment, period.to.addDays(1));
     m_clockOffset = clockOffsetAt(m_fromUT);
-    m_query = transitQueryFromSelection(m_ctx.options().transits, m_fromUT, m_toUT);
-    m_slices.clear();
-    m_fits = {};
-    for (int b = 0; b < BodyCount; ++b)
-        if (m_query.transiting[static_cast<std::size_t>(b)])
-            m_slices.push_back(b);
-    m_slice = 0;
+    // The search works on a copy of the options as they are now, to the end.
+    m_searchedWith = m_ctx.options();
+    m_searched = true;
+    const TransitQuery query = transitQueryFromSelection(m_searchedWith.transits, m_fromUT, m_toUT);
     m_events.clear();
     m_texts.clear();
+    m_found = {};
+    m_foundTexts.clear();
     m_cancel = false;
     m_searching = true;
     m_heading->setText(periodText());
@@ -266,74 +292,86 @@ void TTransitsWindow::search(const TransitPeriod& period) {
     m_progress->setValue(0);
     m_progress->show();
     m_cancelButton->show();
-    m_statusLabel->setText(tr("Searching..."));
     refill();
-    QTimer::singleShot(0, this, &TTransitsWindow::runNextSlice);
+    m_worker = new TransitSearchWorker(m_natal, query, m_searchedWith, m_ctx.state.EphemerisPath, this);
+    TransitSearchWorker* worker = m_worker;
+    connect(worker, &QThread::finished, this, [this, worker] { workerFinished(worker); });
+    worker->start();
+    m_progressTimer->start();
 }
 
-void TTransitsWindow::runNextSlice() {
-    if (m_cancel) {
-        finishSearch(tr("Cancelled: %1 transits found until then.").arg(m_events.size()));
+void TTransitsWindow::stopWorker() {
+    // A search still running is left to end by itself; what it finds is not shown.
+    if (m_worker)
+        m_worker->cancel();
+    m_worker = nullptr;
+    m_progressTimer->stop();
+    m_tellTimer->stop();
+}
+
+void TTransitsWindow::cancelSearch() {
+    m_cancel = true;
+    if (m_worker)
+        m_worker->cancel();
+}
+
+void TTransitsWindow::showSearchProgress() {
+    if (m_worker)
+        m_progress->setValue(static_cast<int>(SearchShare * m_worker->done() * ProgressSteps));
+}
+
+void TTransitsWindow::workerFinished(TransitSearchWorker* worker) {
+    worker->deleteLater();
+    if (worker != m_worker)
         return;
-    }
-    if (m_slice >= m_slices.size()) {
-        finishSearch(tr("%1 transits.").arg(m_events.size()));
-        return;
-    }
-    TransitQuery query = m_query;
-    query.transiting.fill(false);
-    query.transiting[static_cast<std::size_t>(m_slices[m_slice])] = true;
-    const double slices = static_cast<double>(m_slices.size());
-    // Of a slice's part of the bar, the search takes the first three fifths, telling its moments
-    // on the clock the rest (a million Moon transits take as long to tell as to find).
-    constexpr double SearchShare = 0.6;
-    const auto showDone = [this, slices](double ofSlice) {
-        m_progress->setValue(static_cast<int>((static_cast<double>(m_slice) + ofSlice) / slices * ProgressSteps));
-    };
-    const auto progress = [this, showDone](double done) {
-        showDone(SearchShare * done);
-        QCoreApplication::processEvents();
-        return !m_cancel;
-    };
-    TransitResult result = searchTransits(m_natal, query, m_ctx.options(), progress, &m_fits);
-    // The moments are told on the place's clock in steps, answering the window between them: a
+    m_worker = nullptr;
+    m_progressTimer->stop();
+    m_found = worker->takeResult();
+    if (m_found.status == TransitStatus::Cancelled)
+        m_cancel = true;
+    m_foundTexts.clear();
+    m_foundTexts.reserve(m_found.events.size());
+    tellNextStep();
+}
+
+void TTransitsWindow::tellNextStep() {
+    // The moments are told on the place's clock in steps, the window answering between them: a
     // century of every Moon transit holds a million. A cancel keeps what was told so far.
-    constexpr std::size_t TextsPerStep = 8192;
-    std::vector<TransitMomentTexts> texts;
-    texts.reserve(result.events.size());
-    for (std::size_t at = 0; at < result.events.size() && !m_cancel; at += TextsPerStep) {
-        const auto first = result.events.begin() + static_cast<std::ptrdiff_t>(at);
-        const std::vector<TransitEvent> step(first, first + static_cast<std::ptrdiff_t>(
-                                                                std::min(TextsPerStep, result.events.size() - at)));
-        const std::vector<TransitMomentTexts> told =
-            transitMomentTexts(step, m_ctx.towns, m_natal.moment, m_ctx.strings());
-        texts.insert(texts.end(), told.begin(), told.end());
-        showDone(SearchShare + (1 - SearchShare) * static_cast<double>(texts.size()) /
-                                   static_cast<double>(result.events.size()));
-        QCoreApplication::processEvents();
+    std::vector<TransitEvent>& found = m_found.events;
+    const std::size_t at = m_foundTexts.size();
+    if (!m_cancel && at < found.size()) {
+        const auto first = found.begin() + static_cast<std::ptrdiff_t>(at);
+        const std::vector<TransitEvent> step(first,
+                                             first + static_cast<std::ptrdiff_t>(std::min(TextsPerStep, found.size() - at)));
+        const std::vector<TransitMomentTexts> told = transitMomentTexts(step, m_ctx.towns, m_natal.moment, m_ctx.strings());
+        m_foundTexts.insert(m_foundTexts.end(), told.begin(), told.end());
+        m_progress->setValue(static_cast<int>(
+            (SearchShare + (1 - SearchShare) * static_cast<double>(m_foundTexts.size()) / static_cast<double>(found.size())) *
+            ProgressSteps));
+        m_tellTimer->start();
+        return;
     }
-    result.events.resize(texts.size());
-    m_events.insert(m_events.end(), result.events.begin(), result.events.end());
-    m_texts.insert(m_texts.end(), texts.begin(), texts.end());
-    if (result.status == TransitStatus::OutsideEphemeris) {
+    found.resize(m_foundTexts.size());
+    m_events = std::move(found);
+    m_texts = std::move(m_foundTexts);
+    m_foundTexts.clear();
+    if (m_found.status == TransitStatus::OutsideEphemeris) {
         const QString message = tr("The ephemeris files do not reach over the whole period for %1: choose a shorter "
                                    "period.")
-                                    .arg(transitingName(result.body));
+                                    .arg(transitingName(m_found.body));
         finishSearch(message);
         if (!m_closeWhenDone)
             m_ctx.errors.error(this, message);
         return;
     }
-    ++m_slice;
-    m_progress->setValue(static_cast<int>(static_cast<double>(m_slice) / slices * ProgressSteps));
-    if (result.status == TransitStatus::Cancelled)
-        m_cancel = true;
-    QTimer::singleShot(0, this, &TTransitsWindow::runNextSlice);
+    finishSearch(m_cancel ? tr("Cancelled: %1 transits found until then.").arg(m_events.size())
+                          : tr("%1 transits.").arg(m_events.size()));
 }
 
 void TTransitsWindow::finishSearch(const QString& status) {
     m_searching = false;
     m_status = status;
+    m_found = {};
     m_progress->hide();
     m_cancelButton->hide();
     for (QAction* a : {m_periodAction, m_printAction, m_exportAction})
@@ -344,6 +382,39 @@ void TTransitsWindow::finishSearch(const QString& status) {
     emit searchFinished();
     if (m_closeWhenDone)
         deleteLater();
+}
+
+bool TTransitsWindow::listOutOfDate() const {
+    return m_searched && !sameTransitSearchOptions(m_searchedWith, m_ctx.options());
+}
+
+void TTransitsWindow::searchAgain() {
+    if (m_period.from.isValid())
+        search(m_period);
+}
+
+void TTransitsWindow::optionsChanged() {
+    // The colours of the time line are the options' own; the list waits for the user.
+    m_timeLine->update();
+    showStatus();
+}
+
+void TTransitsWindow::showStatus() {
+    // During a search the bar speaks; the finished list says whether it is still what the
+    // options would find.
+    if (m_searching) {
+        m_statusLabel->setText(tr("Searching..."));
+        m_searchAgainButton->hide();
+        return;
+    }
+    QString status = m_status;
+    if (m_listed != m_events.size())
+        status += QLatin1Char(' ') + tr("%1 of them listed.").arg(m_listed);
+    const bool outOfDate = listOutOfDate();
+    if (outOfDate)
+        status += QLatin1Char(' ') + tr("The options have changed since this search: the list is out of date.");
+    m_statusLabel->setText(status);
+    m_searchAgainButton->setVisible(outOfDate);
 }
 
 void TTransitsWindow::showEvents(std::vector<TransitEvent> events, double fromUT, double toUT) {
@@ -386,14 +457,10 @@ void TTransitsWindow::refill() {
     }
     m_timeLine->setLine(std::move(line), monthNames(m_ctx));
 
-    std::size_t listed = 0;
+    m_listed = 0;
     for (const TransitGroup& g : groups)
-        listed += g.events.size();
-    QString status = m_status;
-    if (!m_searching && listed != m_events.size())
-        status += QLatin1Char(' ') + tr("%1 of them listed.").arg(listed);
-    if (!m_searching)
-        m_statusLabel->setText(status);
+        m_listed += g.events.size();
+    showStatus();
 }
 
 void TTransitsWindow::activateIndex(const QModelIndex& index) {
@@ -402,75 +469,82 @@ void TTransitsWindow::activateIndex(const QModelIndex& index) {
         m_openCollation(m_events[static_cast<std::size_t>(event.toInt())].exactUT);
 }
 
-void TTransitsWindow::paintTimeLinePages(QPainter& painter, const QSize& pageSize,
-                                         const std::function<bool()>& newPage) const {
-    const TransitTimeLine& line = m_timeLine->line();
+TimeLinePages TTransitsWindow::timeLinePages() const {
     const TimeLineMetrics& m = m_timeLine->metrics();
-    const int total = static_cast<int>(line.rows.size());
-    const int perPage = std::max(1, (pageSize.height() - HeaderHeight - FooterHeight - m.axisHeight - m.margin) / m.rowHeight);
-    const int pages = std::max(1, (total + perPage - 1) / perPage);
+    TimeLinePages pages;
+    pages.title = title();
+    pages.width = ExportWidth;
+    pages.pdfWidth = PageUnits;
+    pages.rows = static_cast<int>(m_timeLine->line().rows.size());
+    pages.rowHeight = m.rowHeight;
+    pages.fixedHeight = HeaderHeight + timeLineHeight(m, 0) + FooterHeight;
+    pages.paint = [this](QPainter& painter, QSize size, int first, int count, int page, int pageCount) {
+        paintTimeLinePage(painter, size, first, count, page, pageCount);
+    };
+    return pages;
+}
+
+void TTransitsWindow::paintTimeLinePage(QPainter& painter, QSize size, int first, int count, int page,
+                                        int pages) const {
+    const TimeLineMetrics& m = m_timeLine->metrics();
     QFont font = painter.font();
     font.setPixelSize(m.rowHeight * 3 / 4);
-    for (int page = 0; page < pages; ++page) {
+    painter.save();
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(m.margin, 0, size.width() - 2 * m.margin, HeaderHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     title() + QStringLiteral("   ") + periodText());
+    // In the page's font: the device's own default is sized for its resolution, which on a
+    // printer or PDF page drew the footer a hundred times too large.
+    painter.drawText(QRect(0, size.height() - FooterHeight, size.width(), FooterHeight), Qt::AlignCenter,
+                     tr("Page %1 of %2").arg(page + 1).arg(pages));
+    painter.translate(0, HeaderHeight);
+    drawTransitTimeLine(painter, m_timeLine->line(), m, size.width(), first, count, m_ctx.options(),
+                        TimeLineStyle{m_ctx.options().print_black}, monthNames(m_ctx));
+    painter.restore();
+}
+
+void TTransitsWindow::paintTimeLinePages(QPainter& painter, const QSize& pageSize,
+                                         const std::function<bool()>& newPage) const {
+    const TimeLinePages pages = timeLinePages();
+    const int perPage = timeLineRowsPerPage(pages, pageSize.height());
+    const int count = std::max(1, (pages.rows + perPage - 1) / perPage);
+    for (int page = 0; page < count; ++page) {
         if (page > 0 && !newPage())
             return;
-        painter.save();
-        painter.fillRect(QRect(QPoint(0, 0), pageSize), Qt::white);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(m.margin, 0, pageSize.width() - 2 * m.margin, HeaderHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         title() + QStringLiteral("   ") + periodText());
-        // In the page's font: the device's own default is sized for its resolution, which on a
-        // printer or PDF page drew the footer a hundred times too large.
-        painter.drawText(QRect(0, pageSize.height() - FooterHeight, pageSize.width(), FooterHeight), Qt::AlignCenter,
-                         tr("Page %1 of %2").arg(page + 1).arg(pages));
-        painter.translate(0, HeaderHeight);
-        drawTransitTimeLine(painter, line, m, pageSize.width(), page * perPage, perPage, m_ctx.options(),
-                            TimeLineStyle{m_ctx.options().print_black}, monthNames(m_ctx));
-        painter.restore();
+        const int first = page * perPage;
+        paintTimeLinePage(painter, pageSize, first, std::min(perPage, pages.rows - first), page, count);
     }
 }
 
-bool TTransitsWindow::exportTimeLine(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const TimeLineMetrics& m = m_timeLine->metrics();
-    const int rows = static_cast<int>(m_timeLine->line().rows.size());
-    const QSize whole(ExportWidth, HeaderHeight + timeLineHeight(m, rows) + FooterHeight);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    const auto onePage = [] { return false; };
-    if (suffix == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(whole);
-        svg.setViewBox(QRect(QPoint(0, 0), whole));
-        svg.setTitle(title());
-        QPainter painter(&svg);
-        paintTimeLinePages(painter, whole, onePage);
-    } else if (suffix == QLatin1String("pdf")) {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setTitle(title());
-        QPainter painter(&pdf);
-        const double scale = static_cast<double>(painter.viewport().width()) / PageUnits;
-        painter.scale(scale, scale);
-        paintTimeLinePages(painter, {PageUnits, static_cast<int>(painter.viewport().height() / scale)},
-                           [&pdf] { return pdf.newPage(); });
-    } else {
-        QImage image(whole, QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            paintTimeLinePages(painter, image.size(), onePage);
-        }
-        image.save(&buffer, "PNG");
+bool TTransitsWindow::exportTimeLine(const QString& path, QStringList* written) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TimeLineExportResult result = m_exporter.exportTo(path, timeLinePages());
+    QApplication::restoreOverrideCursor();
+    if (written)
+        *written = result.written;
+    if (result.ok())
+        return true;
+    QString message;
+    switch (result.error) {
+    case TimeLineExportError::ImageNotMade:
+        message = tr("The picture of the time line could not be made: there is not enough memory for it.");
+        break;
+    case TimeLineExportError::PainterNotActive:
+        message = tr("The time line could not be drawn for %1.").arg(QDir::toNativeSeparators(path));
+        break;
+    case TimeLineExportError::NotEncoded:
+        message = tr("The picture of the time line could not be encoded as PNG.");
+        break;
+    case TimeLineExportError::None:
+    case TimeLineExportError::NotWritten:
+        message = tr("The time line could not be written to %1.")
+                      .arg(QDir::toNativeSeparators(result.failedPath.isEmpty() ? path : result.failedPath));
+        break;
     }
-    buffer.close();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
-        m_ctx.errors.error(this, tr("The time line could not be written to %1.").arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    return true;
+    m_ctx.errors.error(this, message);
+    return false;
 }
 
 void TTransitsWindow::exportChosen() {
@@ -479,8 +553,15 @@ void TTransitsWindow::exportChosen() {
     const QString path =
         m_ctx.prompts().saveFile(this, tr("Export Time Line"), proposed,
                                  tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"), QStringLiteral("png"));
-    if (!path.isEmpty() && exportTimeLine(path))
-        m_ctx.showStatus(tr("Time line exported to %1").arg(QDir::toNativeSeparators(path)));
+    QStringList written;
+    if (path.isEmpty() || !exportTimeLine(path, &written))
+        return;
+    if (written.size() == 1)
+        m_ctx.showStatus(tr("Time line exported to %1").arg(QDir::toNativeSeparators(written.front())));
+    else
+        m_ctx.showStatus(tr("Time line exported to %1 pictures, %2 to %3")
+                             .arg(written.size())
+                             .arg(QDir::toNativeSeparators(written.front()), QDir::toNativeSeparators(written.back())));
 }
 
 void TTransitsWindow::print() {

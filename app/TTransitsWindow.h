@@ -1,16 +1,18 @@
 #pragma once
 // The transits window: every transit of a natal chart within a period, as a sortable list
 // grouped by the display mode of the transits selection and as a time line, with the text
-// filter at hand. The search runs on the user-interface thread (the ephemeris is not
-// thread-safe) one transiting body at a time, each slice queued on the event loop and the
-// events processed while a slice runs, so the window stays responsive and Cancel is heard.
-// Double clicking an event opens the collation window at its exact moment.
+// filter at hand. The search runs on a thread of its own (TransitSearchWorker) with copies of
+// the chart and the options taken when it starts, so the window answers meanwhile and an option
+// changed during a search does not reach it; a list whose options have changed since says it is
+// out of date and is searched again by one button. Double clicking an event opens the
+// collation window at its exact moment.
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "RadixData.h"
 #include "TTransitPeriodDialog.h"
+#include "TimeLineExport.h"
 #include "TransitListModel.h"
 #include "TransitSearch.h"
 
@@ -24,7 +26,9 @@ class QScrollArea;
 class QStackedWidget;
 class QToolBar;
 class QTreeView;
+class TransitSearchWorker;
 class TransitTimeLineView;
+class QTimer;
 
 class TTransitsWindow : public QWidget {
     Q_OBJECT
@@ -36,11 +40,15 @@ public:
                     std::function<void(double jdUT)> openCollation);
     ~TTransitsWindow() override;
 
-    // Starts the search of `period` with the options' selection; an earlier search still
-    // running is cancelled first.
+    // Starts the search of `period` with the options as they are now; an earlier search still
+    // running is cancelled first and what it found is left aside.
     void search(const TransitPeriod& period);
     bool searching() const { return m_searching; }
-    void cancelSearch() { m_cancel = true; }
+    void cancelSearch();
+    // Whether the options a search reads have changed since the list was searched.
+    bool listOutOfDate() const;
+    // The period searched again with the options as they are now.
+    void searchAgain();
     const TransitPeriod& period() const { return m_period; }
 
     // The events found (by exact moment) and what the list shows of them.
@@ -58,9 +66,12 @@ public:
     TransitTimeLineView* timeLine() const { return m_timeLine; }
     QString statusText() const;
 
-    // The time line into a PNG, SVG or PDF file, chosen by the file's suffix; false (and
-    // said so) when it cannot be written.
-    bool exportTimeLine(const QString& path);
+    // The time line into PNG pictures, an SVG drawing or a PDF document, chosen by the file's
+    // suffix (TimeLineExport.h); false, and said so, when it cannot be written. `written` gets
+    // the files written.
+    bool exportTimeLine(const QString& path, QStringList* written = nullptr);
+    // What makes the exported pictures (tests hand in their own).
+    TimeLineExporter& exporter() { return m_exporter; }
     // Paints the time line on pages of `pageSize` logical units, header and page numbers included;
     // `newPage` starts each page after the first.
     void paintTimeLinePages(QPainter& painter, const QSize& pageSize, const std::function<bool()>& newPage) const;
@@ -76,8 +87,15 @@ private:
     void buildToolBar();
     void retranslate();
     void choosePeriod();
-    void runNextSlice();
+    void workerFinished(TransitSearchWorker* worker);
+    void showSearchProgress();
+    void tellNextStep();
     void finishSearch(const QString& status);
+    void stopWorker();
+    void optionsChanged();
+    void showStatus();
+    TimeLinePages timeLinePages() const;
+    void paintTimeLinePage(QPainter& painter, QSize size, int first, int count, int page, int pages) const;
     void activateIndex(const QModelIndex& index);
     void exportChosen();
     void print();
@@ -96,15 +114,21 @@ private:
     std::vector<TransitMomentTexts> m_texts;
     TransitNames m_names;
 
-    // The search in slices: one transiting body each.
-    TransitQuery m_query;
-    std::vector<int> m_slices;
-    SharedTransitFits m_fits;  // built by the first slice, used by the others
-    std::size_t m_slice = 0;
+    // The search: found on the worker, then its moments told on the place's clock in steps.
+    TransitSearchWorker* m_worker = nullptr;
+    QTimer* m_progressTimer = nullptr;
+    QTimer* m_tellTimer = nullptr;  // the next step of telling the moments
+    TransitResult m_found;
+    std::vector<TransitMomentTexts> m_foundTexts;
     bool m_searching = false;
     bool m_cancel = false;
     bool m_closeWhenDone = false;
     QString m_status;
+    std::size_t m_listed = 0;  // events the filter lets through
+    // The options the list was searched with.
+    TOptions m_searchedWith;
+    bool m_searched = false;
+    TimeLineExporter m_exporter;
 
     QToolBar* m_toolBar;
     QStackedWidget* m_pages;
@@ -118,6 +142,7 @@ private:
     QLabel* m_statusLabel;
     QProgressBar* m_progress;
     QPushButton* m_cancelButton;
+    QPushButton* m_searchAgainButton;
     QAction* m_periodAction = nullptr;
     QAction* m_listAction = nullptr;
     QAction* m_timeLineAction = nullptr;

@@ -1,20 +1,27 @@
 // The transits selection dialog and the transits window as a person uses them: the selection
 // stored and saved, orbs refused, the list's filter and display modes, a double click opening
-// the collation at the event's moment, a search run and a search cancelled.
+// the collation at the event's moment, a search run and a search cancelled, a search that keeps
+// the options of its start while the window answers, a list that says when the options have
+// left it behind, and the time line exported in pieces or not at all.
 #include <QtTest>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QImageReader>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <cmath>
 #include <QTreeView>
 
 #include "CommandIds.h"
 #include "CommandTable.h"
+#include "ComputeRadix.h"
 #include "DialogDriver.h"
 #include "FilePaths.h"
 #include "FixedText.h"
+#include "OptionsFile.h"
 #include "ProgramFolderFixture.h"
 #include "RadixData.h"
 #include "TAstroApp.h"
@@ -25,6 +32,7 @@
 #include "TRadixWindow.h"
 #include "TTransitPeriodDialog.h"
 #include "TTransitsWindow.h"
+#include "TransitSearchWorker.h"
 #include "TransitTimeLineView.h"
 #include "TestApp.h"
 
@@ -74,6 +82,47 @@ void selectForSearch() {
     f.aspects[Con] = f.aspects[Qua] = f.aspects[Tri] = true;
 }
 
+// The transit orbs of the searched bodies, before and after exactness.
+void setTransitOrbs(double before, double after) {
+    for (const int body : {Moon, Jupiter, Saturn}) {
+        options().transitfw[body] = before;
+        options().transitbw[body] = after;
+    }
+}
+
+// Whether two searches found the same: every event with its moments, to the last bit.
+bool sameEvents(const std::vector<TransitEvent>& a, const std::vector<TransitEvent>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TransitEvent& x, const TransitEvent& y) {
+        return std::tie(x.transiting, x.natal, x.aspect, x.exactUT, x.entersUT, x.leavesUT, x.motion, x.exactReached) ==
+               std::tie(y.transiting, y.natal, y.aspect, y.exactUT, y.entersUT, y.leavesUT, y.motion, y.exactReached);
+    });
+}
+
+// Every transiting body in every aspect to the first natal points: one line of the time line
+// each, a time line far taller than one exported picture may be.
+std::vector<TransitEvent> manyLines(int natalPoints) {
+    std::vector<TransitEvent> events;
+    for (int t = 0; t < BodyCount; ++t)
+        for (int a = 0; a < AspectCount; ++a)
+            for (int n = 0; n < natalPoints; ++n)
+                events.push_back(event(t, a, n, Jan2027 + 3 + (t * 7 + a * 3 + n) % 350));
+    return events;
+}
+
+// The window's Export command, as its Ctrl+E gives it.
+bool triggerExport(TTransitsWindow& w) {
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_E)) {
+            a->trigger();
+            return true;
+        }
+    return false;
+}
+
+const TransitPeriod Year2027{QDate(2027, 1, 1), QDate(2027, 12, 31)};
+// Long enough that a search is still running after a few turns of the event loop.
+const TransitPeriod Centuries{QDate(2027, 1, 1), QDate(2426, 12, 31)};
+
 }  // namespace
 
 class TestTransits : public QObject {
@@ -88,6 +137,14 @@ class TestTransits : public QObject {
         return w;
     }
     QList<double> m_opened;
+
+    // The events of a search of `period` with the options as they are now, in a window of its own.
+    std::vector<TransitEvent> searched(const TransitPeriod& period) {
+        TTransitsWindow w(&testFrame(), testApp().context(), natalChart(), [](double) {});
+        w.search(period);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!w.searching(), 60000); }();
+        return w.events();
+    }
 
 private slots:
     void initTestCase() {
@@ -322,15 +379,205 @@ private slots:
         QVERIFY(w->events().empty());
         QVERIFY(w->statusText().startsWith("Cancelled"));
 
-        // Closing during a search cancels it: the window hides at once and goes once the slice
-        // returned. The close is not refused, or leaving the program would leave it running
-        // without a window.
+        // Closing during a search cancels it: the window hides at once and goes once the search
+        // has stopped, long before centuries would have been searched. The close is not
+        // refused, or leaving the program would leave it running without a window.
         QPointer<TTransitsWindow> guard(w);
-        w->search({QDate(2027, 1, 1), QDate(2027, 12, 31)});
+        w->search(Centuries);
         QVERIFY(w->close());
         QVERIFY(guard);
         QVERIFY(!w->isVisible());
         QTRY_VERIFY(!guard);
+
+        // Leaving the program deletes the window with its search under way: the search stops
+        // and the window goes with it.
+        auto* leaving = new TTransitsWindow(&testFrame(), testApp().context(), natalChart(), [](double) {});
+        leaving->search(Centuries);
+        QVERIFY(leaving->searching());
+        delete leaving;
+    }
+
+    // The search runs beside the window: meanwhile a timer's turn comes, typing reaches the
+    // filter, a key switches the view and the bar moves.
+    void windowAnswersWhileItSearches() {
+        selectForSearch();
+        auto* w = new TTransitsWindow(&testFrame(), testApp().context(), natalChart(), [](double) {});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->search(Centuries);
+        bool turned = false;
+        QTimer::singleShot(0, w, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
+        auto* filter = w->findChild<QLineEdit*>("filter");
+        filter->setFocus();
+        QTest::keyClicks(filter, "sat");
+        QCOMPARE(filter->text(), QStringLiteral("sat"));
+        QTest::keyClick(w, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(w->view(), TTransitsWindow::View::TimeLine);
+        auto* progress = w->findChild<QProgressBar*>();
+        QTRY_VERIFY(progress->value() > 0);
+        QVERIFY(w->searching());
+        w->cancelSearch();
+        QTRY_VERIFY(!w->searching());
+        QVERIFY(w->statusText().startsWith("Cancelled"));
+    }
+
+    // The window searches a long period in stretches of some years: it finds what one search of
+    // the whole period finds, every moment to the second, the passes of retrograde loops that
+    // cross from one stretch into the next included.
+    void searchInStretchesFindsWhatOneSearchFinds() {
+        TOptions o = options();
+        TDirectionFilter& f = o.transits;
+        f = TDirectionFilter{};
+        f.promissors[Sun] = f.promissors[Mars] = f.promissors[Jupiter] = f.promissors[Saturn] = true;
+        f.significators[Sun] = f.significators[Moon] = f.significators[SignificatorMarkAscendant] = true;
+        f.aspects[Con] = f.aspects[Qua] = f.aspects[Tri] = true;
+        const TransitQuery query = transitQueryFromSelection(f, Jan2027 + 0.3, Jan2027 + 25 * 365.25);
+        TransitSearchWorker worker(natalChart(), query, o, testApp().context().state.EphemerisPath);
+        worker.start();
+        QVERIFY(worker.wait(600000));
+        QCOMPARE(int(worker.result().status), int(TransitStatus::Ok));
+        QCOMPARE(worker.done(), 1.0);
+        RadixData natal = natalChart();
+        computeRadix(natal, o);
+        const TransitResult whole = searchTransits(natal, query, o);
+        const std::vector<TransitEvent>& found = worker.result().events;
+        QCOMPARE(found.size(), whole.events.size());
+        QVERIFY(found.size() > 100);
+        // Exact moments are settled on the library; an enter or leave moment that is not may move
+        // by the few seconds its rough search leaves open with the stretch its fits came from.
+        constexpr double Second = 1.0 / 86400;
+        constexpr double EdgeTolerance = 10 * Second;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            const TransitEvent& a = found[k];
+            const TransitEvent& b = whole.events[k];
+            QVERIFY(std::tie(a.transiting, a.natal, a.aspect, a.motion, a.exactReached) ==
+                    std::tie(b.transiting, b.natal, b.aspect, b.motion, b.exactReached));
+            QVERIFY2(std::fabs(a.exactUT - b.exactUT) < Second && std::fabs(a.entersUT - b.entersUT) < EdgeTolerance &&
+                         std::fabs(a.leavesUT - b.leavesUT) < EdgeTolerance,
+                     qPrintable(QString("event %1 at %2").arg(k).arg(b.exactUT, 0, 'f', 6)));
+        }
+    }
+
+    // Orbs changed while a search runs do not reach it: the list it finishes equals a search
+    // with the options of its start, then says it is out of date, and one click brings it up to
+    // the options in force.
+    void optionsChangedDuringASearchDoNotReachIt() {
+        selectForSearch();
+        setTransitOrbs(1, 1);
+        auto* w = new TTransitsWindow(&testFrame(), testApp().context(), natalChart(), [](double) {});
+        w->show();
+        w->search(Year2027);
+        QVERIFY(w->searching());
+        setTransitOrbs(6, 4);
+        testApp().context().autosaveOptions(&testFrame());  // as an option dialog's OK does
+        QTRY_VERIFY_WITH_TIMEOUT(!w->searching(), 60000);
+        const std::vector<TransitEvent> during = w->events();
+        auto* again = w->findChild<QPushButton*>("searchAgain");
+        QVERIFY(w->listOutOfDate());
+        QVERIFY(!again->isHidden());
+        QVERIFY(w->statusText().contains("out of date"));
+
+        setTransitOrbs(1, 1);
+        const std::vector<TransitEvent> atStart = searched(Year2027);
+        setTransitOrbs(6, 4);
+        const std::vector<TransitEvent> changed = searched(Year2027);
+        QVERIFY(!during.empty());
+        QVERIFY(sameEvents(during, atStart));
+        QVERIFY(!sameEvents(during, changed));  // the change does tell in the list
+
+        again->click();
+        QVERIFY(w->searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->searching(), 60000);
+        QVERIFY(sameEvents(w->events(), changed));
+        QVERIFY(!w->listOutOfDate());
+        QVERIFY(again->isHidden());
+        QVERIFY(!w->statusText().contains("out of date"));
+        setTransitOrbs(0, 0);
+    }
+
+    // What a search reads marks a finished list out of date when it changes; what only shows it
+    // does not.
+    void listOutOfDateByTheOptionsASearchReads_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("outOfDate");
+        QTest::newRow("orb before exactness") << "transitfw" << true;
+        QTest::newRow("aspect orbs") << "orbises" << true;
+        QTest::newRow("house system") << "housecalc" << true;
+        QTest::newRow("node type") << "nodetype" << true;
+        QTest::newRow("stationary rule") << "stationary_strict" << true;
+        QTest::newRow("transiting bodies") << "promissors" << true;
+        QTest::newRow("aspects searched") << "aspects" << true;
+        QTest::newRow("aspect colours") << "colors" << false;
+        QTest::newRow("list filter") << "filter" << false;
+        QTest::newRow("display mode") << "dispmode" << false;
+        QTest::newRow("printing in black") << "print_black" << false;
+    }
+    void listOutOfDateByTheOptionsASearchReads() {
+        QFETCH(QString, change);
+        QFETCH(bool, outOfDate);
+        selectForSearch();
+        const TOptions before = options();
+        auto* w = new TTransitsWindow(&testFrame(), testApp().context(), natalChart(), [](double) {});
+        w->search({QDate(2027, 1, 1), QDate(2027, 1, 31)});
+        QTRY_VERIFY_WITH_TIMEOUT(!w->searching(), 30000);
+        QVERIFY(!w->listOutOfDate());
+        TOptions& o = options();
+        if (change == "transitfw")
+            o.transitfw[Saturn] += 1;
+        else if (change == "orbises")
+            o.orbises[Qua][0] += 1;
+        else if (change == "housecalc")
+            o.housecalc = static_cast<std::uint8_t>((o.housecalc + 1) % 10);
+        else if (change == "nodetype")
+            o.nodetype = static_cast<std::uint8_t>(1 - o.nodetype);
+        else if (change == "stationary_strict")
+            o.stationary_strict = static_cast<std::uint8_t>(o.stationary_strict + 1);
+        else if (change == "promissors")
+            o.transits.promissors[Mars] = true;
+        else if (change == "aspects")
+            o.transits.aspects[Con] = false;
+        else if (change == "colors")
+            o.colors.aspects[Qua] ^= 0xFF;
+        else if (change == "filter")
+            o.transits.filter[0] = 's';
+        else if (change == "dispmode")
+            o.transits.dispmode = TransitsByTransiting;
+        else if (change == "print_black")
+            o.print_black = !o.print_black;
+        testApp().context().autosaveOptions(&testFrame());
+        QCOMPARE(w->listOutOfDate(), outOfDate);
+        QCOMPARE(!w->findChild<QPushButton*>("searchAgain")->isHidden(), outOfDate);
+        QCOMPARE(w->statusText().contains("out of date"), outOfDate);
+        // Set back, the list is what the options would find again.
+        o = before;
+        testApp().context().autosaveOptions(&testFrame());
+        QVERIFY(!w->listOutOfDate());
+        QVERIFY(w->findChild<QPushButton*>("searchAgain")->isHidden());
+    }
+
+    // Retrieving an options file is an options change like any other.
+    void retrievedOptionsMarkTheListOutOfDate() {
+        selectForSearch();
+        auto* w = new TTransitsWindow(&testFrame(), testApp().context(), natalChart(), [](double) {});
+        w->search({QDate(2027, 1, 1), QDate(2027, 1, 31)});
+        QTRY_VERIFY_WITH_TIMEOUT(!w->searching(), 30000);
+        const TOptions before = options();
+        TOptions other = before;
+        other.transitfw[Saturn] = 3;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("other.zdo");
+        std::snprintf(other.options_file.data(), other.options_file.size(), "%s", path.toLocal8Bit().constData());
+        QVERIFY(WriteOptions(other));
+        FakePrompts script;
+        script.chooseFile = [path](const FakePrompts::FileRequest&) { return path; };
+        script.fallback = Prompts::Answer::No;
+        script.install();
+        commands()->dispatch(CM_RETRIEVEOPTIONS);
+        QCOMPARE(options().transitfw[Saturn], 3.0);
+        QVERIFY(w->listOutOfDate());
+        options() = before;
+        testApp().context().autosaveOptions(&testFrame());
     }
 
     // A printer's page has a resolution far above the screen's, where the painter's own font
@@ -442,6 +689,53 @@ private slots:
         QVERIFY(QDir(out.path()).mkdir("in-the-way." + QFileInfo(name).suffix()));
         QVERIFY(!w->exportTimeLine(out.filePath("in-the-way." + QFileInfo(name).suffix())));
         QCOMPARE(script.errors.size(), 1);
+    }
+
+    // A time line taller than one picture may be is exported as numbered pictures, each within
+    // the limit, and the status bar says how many.
+    void longTimeLineExportsAsSeveralPictures() {
+        TTransitsWindow* w = windowWith(manyLines(3));
+        const int lines = static_cast<int>(w->timeLine()->line().rows.size());
+        QCOMPARE(lines, BodyCount * AspectCount * 3);
+        const qint64 oneTall = qint64(1) * w->timeLine()->metrics().rowHeight * lines * 1400;
+        QVERIFY2(oneTall > MaxImagePixels, "one picture of every line would pass the limit");
+        QTemporaryDir out;
+        FakePrompts script;
+        script.chooseFile = [&out](const FakePrompts::FileRequest&) { return out.filePath("Anna transits.png"); };
+        script.install();
+        QSignalSpy status(&testApp().context(), &AppContext::statusMessage);
+        QVERIFY(triggerExport(*w));
+        QVERIFY(script.errors.isEmpty());
+        const QStringList files = QDir(out.path()).entryList(QDir::Files, QDir::Name);
+        QVERIFY2(files.size() > 1, qPrintable(files.join(", ")));
+        QCOMPARE(files, QStringList(numberedImagePaths("Anna transits.png", static_cast<int>(files.size()))));
+        for (const QString& f : files) {
+            QImageReader reader(out.filePath(f));
+            reader.setAllocationLimit(0);
+            const QSize size = reader.size();
+            QVERIFY2(size.isValid(), qPrintable(f));
+            QVERIFY(qint64(size.width()) * size.height() <= MaxImagePixels);
+        }
+        QCOMPARE(status.size(), 1);
+        const QString said = status.first().first().toString();
+        QVERIFY2(said.contains(QString::number(files.size())) && said.contains(files.front()) && said.contains(files.back()),
+                 qPrintable(said));
+    }
+
+    // A picture that cannot be made is told, and no file is written and claimed.
+    void exportWhosePictureCannotBeMadeWritesNothing() {
+        TTransitsWindow* w = windowWith(someEvents());
+        w->exporter().newImage = [](QSize) { return QImage(); };
+        QTemporaryDir out;
+        FakePrompts script;
+        script.chooseFile = [&out](const FakePrompts::FileRequest&) { return out.filePath("t.png"); };
+        script.install();
+        QSignalSpy status(&testApp().context(), &AppContext::statusMessage);
+        QVERIFY(triggerExport(*w));
+        QCOMPARE(script.errors.size(), 1);
+        QVERIFY(script.errors.first().contains("memory"));
+        QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(status.isEmpty());
     }
 };
 

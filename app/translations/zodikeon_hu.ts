@@ -3021,6 +3021,34 @@ az Orbiszok ablakban adott orbisza érvényes.</translation>
             <translation>Az idővonal exportálva ide: %1</translation>
         </message>
         <message>
+            <source>Search &amp;again</source>
+            <translation>Keresés &amp;újra</translation>
+        </message>
+        <message>
+            <source>Searches the period again with the options as they are now.</source>
+            <translation>Újra átkeresi az időszakot a jelenlegi beállításokkal.</translation>
+        </message>
+        <message>
+            <source>The options have changed since this search: the list is out of date.</source>
+            <translation>A beállítások megváltoztak a keresés óta: a lista elavult.</translation>
+        </message>
+        <message>
+            <source>The picture of the time line could not be made: there is not enough memory for it.</source>
+            <translation>Az idővonal képe nem készíthető el: nincs hozzá elég memória.</translation>
+        </message>
+        <message>
+            <source>The time line could not be drawn for %1.</source>
+            <translation>Az idővonal nem rajzolható meg ehhez: %1.</translation>
+        </message>
+        <message>
+            <source>The picture of the time line could not be encoded as PNG.</source>
+            <translation>Az idővonal képe nem alakítható PNG formátumúvá.</translation>
+        </message>
+        <message>
+            <source>Time line exported to %1 pictures, %2 to %3</source>
+            <translation>Az idővonal %1 képbe exportálva: %2 – %3</translation>
+        </message>
+        <message>
             <source>The time line could not be printed.</source>
             <translation>Az idővonal nem nyomtatható ki.</translation>
         </message>

@@ -1,9 +1,12 @@
 // The transits time line: the axis of months, the bars' spans and what is drawn in colour and
-// in black and white.
+// in black and white; its export into pictures, drawings and documents, long time lines split
+// into several pictures, and every failure told without a file left behind.
 #include <QImage>
+#include <QImageReader>
 #include <QtTest>
 
 #include "OptionDefaults.h"
+#include "TimeLineExport.h"
 #include "TransitTimeLine.h"
 
 namespace {
@@ -18,6 +21,38 @@ TransitEvent pass(double enters, double exact, double leaves, int motion = 1) {
 std::vector<QString> months() {
     return {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
             "November", "December"};
+}
+
+// Pages of a time line of `rows` lines whose painter notes what each page was asked to hold and
+// writes its lines as dark stripes, so a picture tells how many lines it holds.
+struct PageLog {
+    struct Page {
+        int first, count, page, pages;
+        QSize size;
+    };
+    std::vector<Page> pages;
+};
+
+TimeLinePages pagesOf(int rows, PageLog& log) {
+    TimeLinePages p;
+    p.title = QStringLiteral("Transits");
+    p.width = 400;
+    p.pdfWidth = 1100;
+    p.rows = rows;
+    p.rowHeight = 20;
+    p.fixedHeight = 100;
+    p.paint = [&log, rowHeight = p.rowHeight](QPainter& painter, QSize size, int first, int count, int page,
+                                               int pages) {
+        log.pages.push_back({first, count, page, pages, size});
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        for (int r = 0; r < count; ++r)
+            painter.fillRect(QRect(0, 50 + r * rowHeight, 10, rowHeight / 2), Qt::black);
+    };
+    return p;
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 }  // namespace
@@ -212,6 +247,161 @@ private slots:
         }
         QVERIFY2(names >= leastNames, qPrintable(QString::number(names)));
         QVERIFY2(widest < 40, qPrintable(QString::number(widest)));
+    }
+    void numberedImagePaths_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("one picture keeps its name") << "/out/Anna transits.png" << 1
+                                                    << QStringList{"/out/Anna transits.png"};
+        QTest::newRow("numbered before the suffix") << "/out/Anna transits.png" << 3
+                                                     << QStringList{"/out/Anna transits-1.png", "/out/Anna transits-2.png",
+                                                                    "/out/Anna transits-3.png"};
+        QTest::newRow("padded to sort by name") << "t.png" << 10
+                                                << QStringList{"t-01.png", "t-02.png", "t-03.png", "t-04.png", "t-05.png",
+                                                               "t-06.png", "t-07.png", "t-08.png", "t-09.png", "t-10.png"};
+        QTest::newRow("only the last suffix") << "/a.b/line.v2.PNG" << 2
+                                              << QStringList{"/a.b/line.v2-1.PNG", "/a.b/line.v2-2.PNG"};
+        QTest::newRow("no suffix") << "/out/line" << 2 << QStringList{"/out/line-1", "/out/line-2"};
+    }
+    void numberedImagePaths() {
+        QFETCH(QString, path);
+        QFETCH(int, count);
+        QFETCH(QStringList, paths);
+        QCOMPARE(::numberedImagePaths(path, count), paths);
+    }
+
+    // A time line taller than one picture may be goes into several, each within the limit, each
+    // with its heading and axis, together holding every line once and in order.
+    void tallTimeLineIsSplitIntoPictures_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pictures");
+        // The limit below holds (2100 - 100) / 20 = 100 lines in a picture.
+        QTest::newRow("no lines") << 0 << 1;
+        QTest::newRow("one line") << 1 << 1;
+        QTest::newRow("a full picture") << 100 << 1;
+        QTest::newRow("one line more") << 101 << 2;
+        QTest::newRow("ten pictures") << 1000 << 10;
+    }
+    void tallTimeLineIsSplitIntoPictures() {
+        QFETCH(int, rows);
+        QFETCH(int, pictures);
+        QTemporaryDir out;
+        PageLog log;
+        TimeLineExporter exporter;
+        exporter.maxImagePixels = 400 * 2100;
+        const TimeLineExportResult result = exporter.exportTo(out.filePath("t.png"), pagesOf(rows, log));
+        QVERIFY(result.ok());
+        QCOMPARE(result.written, ::numberedImagePaths(out.filePath("t.png"), pictures));
+        QCOMPARE(filesIn(out.path()).size(), pictures);
+        int next = 0;
+        for (int k = 0; k < pictures; ++k) {
+            const PageLog::Page& page = log.pages[static_cast<std::size_t>(k)];
+            QCOMPARE(page.first, next);
+            QCOMPARE(page.page, k);
+            QCOMPARE(page.pages, pictures);
+            next += page.count;
+            QImageReader reader(result.written[k]);
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+            QVERIFY(qint64(image.width()) * image.height() <= exporter.maxImagePixels);
+            // As tall as its lines need: the last picture is not padded to the full height.
+            QCOMPARE(image.height(), 100 + page.count * 20);
+            int stripes = 0;
+            for (int r = 0; r < page.count + 1 && 50 + r * 20 < image.height(); ++r)
+                stripes += qGray(image.pixel(5, 50 + r * 20 + 2)) < 128 ? 1 : 0;
+            QCOMPARE(stripes, page.count);
+        }
+        QCOMPARE(next, rows);
+    }
+
+    // The limit in force keeps a picture well under a hundred megabytes, however many lines.
+    void defaultLimitKeepsEachPictureSmall() {
+        QVERIFY(MaxImagePixels * 4 < 100'000'000);
+        PageLog log;
+        TimeLinePages pages = pagesOf(7000, log);
+        pages.width = 1400;
+        const int perPicture = timeLineRowsPerPage(pages, static_cast<int>(MaxImagePixels / pages.width));
+        QVERIFY(qint64(pages.width) * (pages.fixedHeight + perPicture * pages.rowHeight) <= MaxImagePixels);
+        QVERIFY(perPicture > 100);
+    }
+
+    // Each failure is told by its kind; nothing is claimed and nothing left: a file that was
+    // there before keeps what it held, and the pictures written before a later one failed go.
+    void failedExportsWriteNothing_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("picture not made") << "no memory" << int(TimeLineExportError::ImageNotMade)
+                                          << QStringList{"t.png"};
+        QTest::newRow("painter not begun") << "unpaintable" << int(TimeLineExportError::PainterNotActive)
+                                           << QStringList{"t.png"};
+        QTest::newRow("second picture not written") << "folder in the way" << int(TimeLineExportError::NotWritten)
+                                                    << QStringList{"t.png"};
+        QTest::newRow("folder missing") << "no folder" << int(TimeLineExportError::NotWritten) << QStringList{"t.png"};
+    }
+    void failedExportsWriteNothing() {
+        QFETCH(QString, failure);
+        QFETCH(int, error);
+        QFETCH(QStringList, left);
+        QTemporaryDir out;
+        {
+            QFile before(out.filePath("t.png"));
+            QVERIFY(before.open(QIODevice::WriteOnly));
+            before.write("earlier export");
+        }
+        PageLog log;
+        TimeLineExporter exporter;
+        exporter.maxImagePixels = 400 * 2100;
+        QString path = out.filePath("t.png");
+        if (failure == "no memory")
+            exporter.newImage = [](QSize) { return QImage(); };
+        else if (failure == "unpaintable")
+            exporter.newImage = [](QSize size) { return QImage(size, QImage::Format_Indexed8); };
+        else if (failure == "folder in the way")
+            QVERIFY(QDir(out.path()).mkdir("t-2.png"));
+        else
+            path = out.filePath("missing/t.png");
+        const TimeLineExportResult result = exporter.exportTo(path, pagesOf(250, log));
+        QCOMPARE(int(result.error), error);
+        QVERIFY(!result.ok());
+        QVERIFY(result.written.isEmpty());
+        if (error == int(TimeLineExportError::NotWritten))
+            QCOMPARE(result.failedPath, failure == "no folder" ? out.filePath("missing/t-1.png") : out.filePath("t-2.png"));
+        QCOMPARE(filesIn(out.path()), left);
+        QFile before(out.filePath("t.png"));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), QByteArray("earlier export"));
+    }
+
+    // A PDF document takes the lines on as many pages as they need; an SVG drawing is one
+    // drawing of them all. A failed document leaves no file.
+    void documentsHoldEveryLine_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("pdf") << "t.pdf" << QByteArray("%PDF");
+        QTest::newRow("svg") << "t.svg" << QByteArray("<?xml");
+    }
+    void documentsHoldEveryLine() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir out;
+        PageLog log;
+        const TimeLineExportResult result = TimeLineExporter{}.exportTo(out.filePath(name), pagesOf(300, log));
+        QVERIFY(result.ok());
+        QCOMPARE(result.written, QStringList{out.filePath(name)});
+        QFile f(out.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith(magic));
+        int lines = 0;
+        for (const PageLog::Page& page : log.pages)
+            lines += page.count;
+        QCOMPARE(lines, 300);
+        QCOMPARE(log.pages.size() > 1, name.endsWith("pdf"));
+
+        const TimeLineExportResult failed = TimeLineExporter{}.exportTo(out.filePath("missing/" + name), pagesOf(3, log));
+        QCOMPARE(int(failed.error), int(TimeLineExportError::NotWritten));
+        QVERIFY(!QFile::exists(out.filePath("missing/" + name)));
     }
 };
 
