@@ -16,7 +16,9 @@ QCalendar calendarOfDay(QDate day) {
     return QCalendar(day.toJulianDay() < ReformDay ? QCalendar::System::Julian : QCalendar::System::Gregorian);
 }
 
-bool isJulian(const QCalendar& calendar) { return !calendar.isGregorian(); }
+bool isJulian(const QCalendar& calendar) {
+    return !calendar.isGregorian();
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ QDate dayOfCalDate(const CalDate& date) {
 
 QDate civilDay(int year, int month, int day) {
     const bool gregorian = isGregorianByDate(year, month, day);
-    return QCalendar(gregorian ? QCalendar::System::Gregorian : QCalendar::System::Julian).dateFromParts(year, month, day);
+    return QCalendar(gregorian ? QCalendar::System::Gregorian : QCalendar::System::Julian)
+        .dateFromParts(year, month, day);
 }
 
 QString dayText(QDate day) {

@@ -71,7 +71,8 @@ private slots:
         QTest::addColumn<bool>("julianPage");
         QTest::newRow("February 1500, a Julian leap year") << julian(1500, 2, 10) << 29 << 6 << "1500-02-10" << true;
         QTest::newRow("March 1500 begins on a Sunday") << julian(1500, 3, 1) << 31 << 7 << "1500-03-01" << true;
-        QTest::newRow("February 1700, not a Gregorian leap year") << gregorian(1700, 2, 10) << 28 << 1 << "1700-02-10" << false;
+        QTest::newRow("February 1700, not a Gregorian leap year")
+            << gregorian(1700, 2, 10) << 28 << 1 << "1700-02-10" << false;
         QTest::newRow("February 2024") << gregorian(2024, 2, 29) << 29 << 4 << "2024-02-29" << false;
         QTest::newRow("4 October 1582, Julian") << julian(1582, 10, 4) << 31 << 1 << "1582-10-04" << true;
         QTest::newRow("20 October 1582") << gregorian(1582, 10, 20) << 31 << 1 << "1582-10-20" << true;
@@ -138,14 +139,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<CalDate>("date");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a Julian leap day over a Gregorian day") << gregorian(2026, 5, 1) << "1500-02-29"
-                                                                << julian(1500, 2, 29) << "1500-02-29";
-        QTest::newRow("a Gregorian day over a Julian day") << julian(1500, 3, 1) << "1700-03-01"
-                                                           << gregorian(1700, 3, 1) << "1700-03-01";
-        QTest::newRow("the last Julian day") << gregorian(2026, 5, 1) << "1582-10-04" << julian(1582, 10, 4)
-                                             << "1582-10-04";
-        QTest::newRow("the first Gregorian day") << julian(1500, 3, 1) << "1582-10-15" << gregorian(1582, 10, 15)
-                                                 << "1582-10-15";
+        QTest::newRow("a Julian leap day over a Gregorian day")
+            << gregorian(2026, 5, 1) << "1500-02-29" << julian(1500, 2, 29) << "1500-02-29";
+        QTest::newRow("a Gregorian day over a Julian day")
+            << julian(1500, 3, 1) << "1700-03-01" << gregorian(1700, 3, 1) << "1700-03-01";
+        QTest::newRow("the last Julian day")
+            << gregorian(2026, 5, 1) << "1582-10-04" << julian(1582, 10, 4) << "1582-10-04";
+        QTest::newRow("the first Gregorian day")
+            << julian(1500, 3, 1) << "1582-10-15" << gregorian(1582, 10, 15) << "1582-10-15";
         QTest::newRow("a day the reform left out is the Julian one")
             << julian(1500, 3, 1) << "1582-10-10" << gregorian(1582, 10, 20) << "1582-10-20";
     }
@@ -163,6 +164,35 @@ private slots:
         field.interpretText();
         QVERIFY2(sameDate(field.calDate(), date), qPrintable(dateString(field.calDate())));
         QCOMPARE(field.text(), shown);
+    }
+
+    // Typed key by key, section by section, as a person types a date over another.
+    void keysTypedOverADateGiveTheDateTyped_data() {
+        QTest::addColumn<CalDate>("start");
+        QTest::addColumn<QString>("typed");  // year, month and day, each into its own section
+        QTest::addColumn<CalDate>("date");
+        QTest::newRow("Julian leap day over a Gregorian day") << gregorian(2026, 5, 1) << "1500-02-29" << julian(1500, 2, 29);
+        QTest::newRow("Gregorian over Julian") << julian(1500, 3, 1) << "2024-02-29" << gregorian(2024, 2, 29);
+        QTest::newRow("last Julian day") << gregorian(1582, 11, 20) << "1582-10-04" << julian(1582, 10, 4);
+        QTest::newRow("first Gregorian day") << julian(1582, 9, 20) << "1582-10-15" << gregorian(1582, 10, 15);
+    }
+    void keysTypedOverADateGiveTheDateTyped() {
+        QFETCH(CalDate, start);
+        QFETCH(QString, typed);
+        QFETCH(CalDate, date);
+        DateField field;
+        field.show();
+        field.setCalDate(start);
+        field.setFocus();
+        const QStringList parts = typed.split(u'-');
+        const QDateTimeEdit::Section sections[] = {QDateTimeEdit::YearSection, QDateTimeEdit::MonthSection,
+                                                   QDateTimeEdit::DaySection};
+        for (int i = 0; i < 3; ++i) {
+            field.setSelectedSection(sections[i]);
+            QTest::keyClicks(&field, parts[i]);
+        }
+        QTest::keyClick(&field, Qt::Key_Tab);
+        QVERIFY2(sameDate(field.calDate(), date), qPrintable(dateString(field.calDate()) + " " + field.text()));
     }
 
     // Day steps cross the ten days the reform left out in both directions.
