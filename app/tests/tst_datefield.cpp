@@ -171,7 +171,7 @@ private slots:
         QTest::addColumn<CalDate>("start");
         QTest::addColumn<QString>("typed");  // year, month and day, each into its own section
         QTest::addColumn<CalDate>("date");
-        QTest::newRow("Julian leap day over a Gregorian day") << gregorian(2026, 5, 1) << "1500-02-29" << julian(1500, 2, 29);
+        QTest::newRow("Julian leap day") << gregorian(2026, 5, 1) << "1500-02-29" << julian(1500, 2, 29);
         QTest::newRow("Gregorian over Julian") << julian(1500, 3, 1) << "2024-02-29" << gregorian(2024, 2, 29);
         QTest::newRow("last Julian day") << gregorian(1582, 11, 20) << "1582-10-04" << julian(1582, 10, 4);
         QTest::newRow("first Gregorian day") << julian(1582, 9, 20) << "1582-10-15" << gregorian(1582, 10, 15);
