@@ -9,8 +9,8 @@
 
 namespace {
 
-// The day number of 15 October 1582, the first Gregorian day.
-const qint64 ReformDay = QDate(1582, 10, 15).toJulianDay();
+// The day number (counted from noon) of 15 October 1582, the first Gregorian day.
+constexpr qint64 ReformDay = static_cast<qint64>(GregorianStartJD + 0.5);
 
 QCalendar calendarOfDay(QDate day) {
     return QCalendar(day.toJulianDay() < ReformDay ? QCalendar::System::Julian : QCalendar::System::Gregorian);
@@ -35,12 +35,6 @@ QDate dayOfCalDate(const CalDate& date) {
     return QDate::fromJulianDay(std::llround(start + 0.5));
 }
 
-QDate civilDay(int year, int month, int day) {
-    const bool gregorian = isGregorianByDate(year, month, day);
-    return QCalendar(gregorian ? QCalendar::System::Gregorian : QCalendar::System::Julian)
-        .dateFromParts(year, month, day);
-}
-
 QString dayText(QDate day) {
     const CalDate date = calDateOfDay(day);
     return QString::asprintf("%04d-%02d-%02d", int(date.year), int(date.month), int(date.day));
@@ -61,7 +55,7 @@ void ReformCalendarWidget::followPage(int year, int month) {
         return;
     // Months up to October 1582 are Julian ones; October's page is the Julian one, with the
     // days from the reform on named by the Gregorian calendar.
-    const bool julian = year < 1582 || (year == 1582 && month <= 10);
+    const bool julian = !isGregorianByDate(year, month, 1);
     if (julian == isJulian(calendar()))
         return;
     m_following = true;
@@ -72,15 +66,11 @@ void ReformCalendarWidget::followPage(int year, int month) {
 }
 
 void ReformCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
-    const bool julianPage = isJulian(calendar());
-    const bool julianDay = date.toJulianDay() < ReformDay;
-    if (julianPage == julianDay) {
-        QCalendarWidget::paintCell(painter, rect, date);
-        return;
-    }
-    // A day across the reform from the page's calendar is named in its own calendar: the
-    // base cell gives the selection and the background, then its number is written anew.
     QCalendarWidget::paintCell(painter, rect, date);
+    if (isJulian(calendar()) == (date.toJulianDay() < ReformDay))
+        return;
+    // A day across the reform from the page's calendar is named in its own calendar: its
+    // cell is painted over with the number that calendar gives it.
     const QCalendar own = calendarOfDay(date);
     const QCalendar::YearMonthDay parts = own.partsFromDate(date);
     const bool selected = date == selectedDate();

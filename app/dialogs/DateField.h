@@ -11,9 +11,6 @@
 // The one conversion between a field's day and the program's date record.
 CalDate calDateOfDay(QDate day);
 QDate dayOfCalDate(const CalDate& date);
-// The day that a year, month and day typed without saying the calendar stand for (Julian before
-// the reform); the year as QDate counts it, with no year 0.
-QDate civilDay(int year, int month, int day);
 // The day as yyyy-MM-dd in its own calendar, the year astronomical (0 is 1 B.C.) as the
 // program's lists give it.
 QString dayText(QDate day);
