@@ -152,11 +152,16 @@ void AppCommands::optionsChanged() {
 }
 
 void AppCommands::setHouseSystem(int system) {
+    // Choosing the checked entry again changes nothing: nothing to save or recompute.
+    if (m_ctx.options().housecalc == system)
+        return;
     m_ctx.options().housecalc = static_cast<std::uint8_t>(system);
     optionsChanged();
 }
 
 void AppCommands::setNodeType(int type) {
+    if (m_ctx.options().nodetype == type)
+        return;
     m_ctx.options().nodetype = static_cast<std::uint8_t>(type);
     optionsChanged();
 }

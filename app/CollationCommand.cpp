@@ -8,6 +8,7 @@
 #include "AppContext.h"
 #include "ChartDirectionOptions.h"
 #include "Collation.h"
+#include "DateField.h"
 #include "Prompts.h"
 #include "FixedText.h"
 #include "HoroscopeFile.h"
@@ -50,7 +51,7 @@ void AppCommands::collate() {
         TransitWhen when;
         when.now = choice.kind == CollationChoice::TransitsNow;
         when.utc = std::time(nullptr);
-        when.date = CalDate(choice.date.year(), choice.date.month(), choice.date.day(), true);
+        when.date = calDateOfDay(choice.date);
         when.time.hour = static_cast<std::uint8_t>(choice.time.hour());
         when.time.minute = static_cast<std::uint8_t>(choice.time.minute());
         when.time.second = choice.time.second();

@@ -1,7 +1,7 @@
 #include "DateUT.h"
 
 #include "BirthData.h"
-#include "JulianMoment.h"
+#include "DateField.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr double HalfDay = 0.5;
 
 double dayStartUT(const QDate& date) {
     BirthMoment m;
-    m.utDate = civilDate(date.year(), date.month(), date.day());
+    m.utDate = calDateOfDay(date);
     m.utTime = ClockTime{};
     return m.julianDayUT();
 }

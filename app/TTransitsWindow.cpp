@@ -24,6 +24,7 @@
 
 #include "AppContext.h"
 #include "ChartFonts.h"
+#include "DateField.h"
 #include "Ephemeris.h"
 #include "FilePaths.h"
 #include "FixedText.h"
@@ -60,7 +61,7 @@ constexpr int WindowWidth = 1040, WindowHeight = 640;
 // Midnight starting `date` on the clock of the chart's place, as a UT Julian day; the date is
 // read in the calendar of its day, as the list shows its dates.
 double localMidnightUT(const AppContext& ctx, const BirthMoment& natal, QDate date) {
-    return dayStartAtPlace(ctx.towns, natal, civilDate(date.year(), date.month(), date.day()));
+    return dayStartAtPlace(ctx.towns, natal, calDateOfDay(date));
 }
 
 std::vector<QString> monthNames(const AppContext& ctx) {
@@ -229,7 +230,7 @@ QString TTransitsWindow::periodText() const {
     if (!m_period.from.isValid())
         return {};
     return tr("%1 to %2, on the clock of %3")
-        .arg(m_period.from.toString(Qt::ISODate), m_period.to.toString(Qt::ISODate),
+        .arg(dayText(m_period.from), dayText(m_period.to),
              fromCp1250(fixedText(m_natal.moment.town)));
 }
 

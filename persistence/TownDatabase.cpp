@@ -289,25 +289,49 @@ std::string townAliasesBeside(const std::string& townsFile) {
 void LoadTownAliases(TownDatabase& db, const std::string& path) {
     db.aliases.clear();
     db.mainSizeRank.clear();
+    db.mainRole.clear();
     const auto text = readFile(path, TownAliasFileLimit);
     if (!text)
         return;
     std::string_view rest(*text);
     std::uint32_t nextRank = 0;
+    const auto field = [](std::string_view& line) {
+        const std::size_t tab = std::min(line.find('\t'), line.size());
+        const std::string_view f = line.substr(0, tab);
+        line.remove_prefix(std::min(tab + 1, line.size()));
+        return f;
+    };
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        const std::string_view line = rest.substr(0, end);
+        std::string_view line = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos || tab == 0)
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.find('\t') == std::string_view::npos)
             continue;
+        const std::string_view name = field(line);
+        const std::string_view number = field(line);
+        const std::string_view mark = field(line);
         std::uint32_t index = 0;
-        const std::string_view number = line.substr(tab + 1);
         const auto r = std::from_chars(number.data(), number.data() + number.size(), index);
-        if (r.ec != std::errc() || index >= db.mainTowns.size() || db.mainTowns[index].isRegion())
+        if (r.ec != std::errc() || r.ptr != number.data() + number.size() || index >= db.mainTowns.size() ||
+            db.mainTowns[index].isRegion())
             continue;
-        const std::string name(line.substr(0, tab));
-        db.aliases.push_back({name, foldText(name), index});
+        if (name.empty()) {
+            const auto role = mark == "C" ? TownDatabase::TownRole::Capital
+                              : mark == "S" ? TownDatabase::TownRole::Seat
+                                            : TownDatabase::TownRole::None;
+            if (role != TownDatabase::TownRole::None) {
+                if (db.mainRole.empty())
+                    db.mainRole.assign(db.mainTowns.size(), TownDatabase::TownRole::None);
+                db.mainRole[index] = role;
+            }
+        } else {
+            const auto kind = mark == "L" ? TownDatabase::AliasKind::Local
+                              : mark == "O" ? TownDatabase::AliasKind::Other
+                                            : TownDatabase::AliasKind::Unknown;
+            db.aliases.push_back({std::string(name), foldText(name), index, kind});
+        }
         if (db.mainSizeRank.empty())
             db.mainSizeRank.assign(db.mainTowns.size(), TownDatabase::UnknownSize);
         if (db.mainSizeRank[index] == TownDatabase::UnknownSize)

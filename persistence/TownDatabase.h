@@ -80,11 +80,19 @@ struct TownDatabase {
     TimeUnits userUnits;
 
     std::vector<TownRecord> mainTowns;  // file order
+    // What kind of other name an alias is. A file from before the kinds were written gives
+    // Unknown for all, and the lists then rank every other name like an own name, as they did.
+    enum class AliasKind : std::uint8_t {
+        Unknown,
+        Local,  // the name the town has at home today: Wien, Praha, Roma
+        Other,  // a name used elsewhere or formerly: Bécs, Broken Hill for Kabwe
+    };
     // Other names a main town is known by (Wien for Vienna), for the town lists.
     struct Alias {
         std::string name;    // as written
         std::string folded;  // FoldTable form, for searching
         std::uint32_t town = 0;  // index into mainTowns
+        AliasKind kind = AliasKind::Unknown;
     };
     std::vector<Alias> aliases;
     // How populous each main town is, as a rank (0 = the most populous): the other-names file
@@ -92,6 +100,10 @@ struct TownDatabase {
     // UnknownSize. Empty when the file is missing.
     static constexpr std::uint32_t UnknownSize = UINT32_MAX;
     std::vector<std::uint32_t> mainSizeRank;
+    // Whether a main town is a capital or the seat of a region (a state, a province), which
+    // the lists put before other towns of the same name. Empty when the file tells none.
+    enum class TownRole : std::uint8_t { None, Seat, Capital };
+    std::vector<TownRole> mainRole;
     std::vector<TownRecord> userTowns;  // sorted by folded name
 
     // Folded main town names, one after the other, for searching without folding each time:
@@ -119,8 +131,11 @@ std::string_view townPart(std::string_view name);
 void LoadTownDatabase(TownDatabase& db, const TownFilePaths& paths, const StringTable& strings);
 
 // Reads the other names of the main towns: lines of a name, a tab and the index of the main
-// town, the towns in order of population, most populous first (which gives db.mainSizeRank).
-// Lines that name no town are skipped; a missing file gives none.
+// town, optionally a tab and the kind of name ("L" local, "O" other); and lines of a tab, the
+// index of a main town and optionally a tab and its role ("C" capital, "S" seat), which older
+// readers skip as lines without a name. The towns come in order of population, most populous
+// first (which gives db.mainSizeRank). Lines that name no town are skipped; a missing file
+// gives none.
 void LoadTownAliases(TownDatabase& db, const std::string& path);
 
 // Folds the main town names into db.mainFolded once, so searches need not fold them, and

@@ -65,12 +65,28 @@ Match matchOf(std::string_view folded, const std::vector<std::string>& words, st
     return folded.size() == typed.size() || !isWordByte(folded[typed.size()]) ? Match::WholeWord : Match::Begins;
 }
 
+// Whose name matched: a town's own name, or the name it has at home today, before a name
+// others use for it or used to (Broken Hill finds Broken Hill in Australia, not Kabwe,
+// which was called so once).
+enum class NameClass : std::uint8_t { Own, Other };
+
+NameClass classOf(TownDatabase::AliasKind kind) {
+    return kind == TownDatabase::AliasKind::Other ? NameClass::Other : NameClass::Own;
+}
+
 struct Ranked {
     TownListItem item;
     Match match = Match::Selected;
+    NameClass name = NameClass::Own;
+    bool seat = false;  // a capital or the seat of a region
     std::uint32_t size = TownDatabase::UnknownSize;  // population rank, main towns only
     std::uint32_t position = 0;  // list position within its part (user or main towns)
 };
+
+// The better of two ways a town matched.
+bool better(Match m, NameClass c, const Ranked& than) {
+    return m != than.match ? m < than.match : c < than.name;
+}
 
 }  // namespace
 
@@ -99,12 +115,15 @@ TownList FillTownList(const TownDatabase& db, std::string_view searchText, const
     for (std::size_t u = 0; u < user.size(); ++u) {
         const Match m = matchOf(user[u].first, words, typed);
         if (m != Match::Selected || user[u].second == select)
-            ranked.push_back({{user[u].second, true, {}}, m, TownDatabase::UnknownSize, static_cast<std::uint32_t>(u)});
+            ranked.push_back({{user[u].second, true, {}}, m, NameClass::Own, false, TownDatabase::UnknownSize,
+                              static_cast<std::uint32_t>(u)});
     }
 
     const bool haveFolded = db.mainFoldedStart.size() == db.mainTowns.size() + 1;
     const bool haveOrder = db.mainListOrder.size() == db.mainTowns.size();
     const bool haveSizes = db.mainSizeRank.size() == db.mainTowns.size();
+    const bool haveRoles = db.mainRole.size() == db.mainTowns.size();
+    const auto seat = [&](std::size_t i) { return haveRoles && db.mainRole[i] != TownDatabase::TownRole::None; };
     const std::size_t firstMain = ranked.size();
     for (std::size_t p = 0; p < db.mainTowns.size(); ++p) {
         const std::size_t i = haveOrder ? db.mainListOrder[p] : p;
@@ -120,8 +139,8 @@ TownList FillTownList(const TownDatabase& db, std::string_view searchText, const
         }
         const Match m = matchOf(key, words, typed);
         if (m != Match::Selected || &town == select)
-            ranked.push_back({{&town, false, {}}, m, haveSizes ? db.mainSizeRank[i] : TownDatabase::UnknownSize,
-                              static_cast<std::uint32_t>(p)});
+            ranked.push_back({{&town, false, {}}, m, NameClass::Own, seat(i),
+                              haveSizes ? db.mainSizeRank[i] : TownDatabase::UnknownSize, static_cast<std::uint32_t>(p)});
     }
     if (!words.empty() && !db.aliases.empty()) {
         // A town found by its own name and by other names is listed once, under its own name
@@ -133,14 +152,22 @@ TownList FillTownList(const TownDatabase& db, std::string_view searchText, const
             const Match m = matchOf(alias.folded, words, typed);
             if (m == Match::Selected)
                 continue;
+            const NameClass c = classOf(alias.kind);
             const std::uint32_t at = listedAt[alias.town];
             if (at != UINT32_MAX) {
-                ranked[at].match = std::min(ranked[at].match, m);
+                Ranked& listed = ranked[at];
+                if (better(m, c, listed)) {
+                    // Shown by the name that ranks it, unless its own name is already shown.
+                    if (!listed.item.alias.empty())
+                        listed.item.alias = alias.name;
+                    listed.match = m;
+                    listed.name = c;
+                }
                 continue;
             }
             listedAt[alias.town] = static_cast<std::uint32_t>(ranked.size());
             const std::uint32_t position = haveOrder ? db.mainListPosition[alias.town] : alias.town;
-            ranked.push_back({{&db.mainTowns[alias.town], false, alias.name}, m,
+            ranked.push_back({{&db.mainTowns[alias.town], false, alias.name}, m, c, seat(alias.town),
                               haveSizes ? db.mainSizeRank[alias.town] : TownDatabase::UnknownSize, position});
         }
     }
@@ -149,8 +176,12 @@ TownList FillTownList(const TownDatabase& db, std::string_view searchText, const
         std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
             if (a.match != b.match)
                 return a.match < b.match;
+            if (a.name != b.name)
+                return a.name < b.name;
             if (a.item.user != b.item.user)
                 return a.item.user;  // the user's own towns before the atlas
+            if (a.seat != b.seat)
+                return a.seat;  // the city people mean: Springfield, Illinois's capital, first
             if (a.size != b.size)
                 return a.size < b.size;
             return a.position < b.position;

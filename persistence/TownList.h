@@ -30,9 +30,11 @@ struct TownList {
 // town, user towns first, then in list order). The best matches come first: a name whose town
 // part is the typed text, then one where the typed text ends a word ("Zürich (Kreis 1)" for
 // Zürich), then the names that merely begin with it ("Wiendorf" for Wien). Among equal matches
-// the user's towns come first, then the more populous towns, then list order (numbers within
-// names by their value). A main town is listed once, ranked by its best-matching name, and
-// under another name only when its own does not match. `select` is
+// a town's own name, or the name it has at home today, comes before a name others use for it
+// or used to (Broken Hill, Australia before Kabwe, once called Broken Hill); then the user's
+// towns, then capitals and seats of regions, then the more populous towns, then list order
+// (numbers within names by their value). A main town is listed once, ranked by its
+// best-matching name, and under another name only when its own does not match. `select` is
 // listed whatever the search and becomes the selection; without it the first item is selected.
 TownList FillTownList(const TownDatabase& db, std::string_view searchText, const TownRecord* select);
 

@@ -1,7 +1,6 @@
 #include "TCollationDialog.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,10 +10,11 @@
 #include <QVBoxLayout>
 
 #include "BirthData.h"
+#include "DateField.h"
 #include "TTownChoice.h"
 
 TCollationDialog::TCollationDialog(QWidget* parent, AppContext& ctx, CollationChoice& choice)
-    : TMyDialog(parent), m_choice(choice), m_kinds(new QButtonGroup(this)), m_date(new QDateEdit(this)),
+    : TMyDialog(parent), m_choice(choice), m_kinds(new QButtonGroup(this)), m_date(new DateField(this)),
       m_time(new QTimeEdit(this)) {
     setWindowTitle(tr("Collation"));
     auto* layout = new QVBoxLayout(this);
@@ -32,10 +32,6 @@ TCollationDialog::TCollationDialog(QWidget* parent, AppContext& ctx, CollationCh
     m_kinds->addButton(partner, CollationChoice::PartnerFile);
     m_kinds->addButton(now, CollationChoice::TransitsNow);
     m_kinds->addButton(at, CollationChoice::TransitsAt);
-    m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    m_date->setCalendarPopup(true);
-    // The ephemeris and the chart record go no further than the year 5000.
-    m_date->setDateRange(QDate(1, 1, 1), QDate(MaxYear, 12, 31));
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     secondLayout->addWidget(partner, 0, 0, 1, 3);
     secondLayout->addWidget(now, 1, 0, 1, 3);

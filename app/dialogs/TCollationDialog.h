@@ -10,7 +10,7 @@
 
 class AppContext;
 class QButtonGroup;
-class QDateEdit;
+class DateField;
 class QTimeEdit;
 class TTownChoice;
 
@@ -35,7 +35,7 @@ private:
 
     CollationChoice& m_choice;
     QButtonGroup* m_kinds;
-    QDateEdit* m_date;
+    DateField* m_date;
     QTimeEdit* m_time;
     TTownChoice* m_place = nullptr;
 };

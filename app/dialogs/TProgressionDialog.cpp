@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,19 +11,17 @@
 #include <QVBoxLayout>
 
 #include "BirthData.h"
+#include "DateField.h"
 #include "DirectionKeyText.h"
 
 TProgressionDialog::TProgressionDialog(QWidget* parent, const ChartDirectionSettings& directions,
                                        ProgressionChoice& choice)
-    : TMyDialog(parent), m_directions(directions), m_choice(choice), m_target(new QDateEdit(this)),
+    : TMyDialog(parent), m_directions(directions), m_choice(choice), m_target(new DateField(this)),
       m_kinds(new QButtonGroup(this)), m_quotidian(new QCheckBox(this)), m_key(new QLabel(this)) {
     setWindowTitle(tr("Progressions"));
     m_target->setObjectName(QStringLiteral("target"));
     m_quotidian->setObjectName(QStringLiteral("quotidian"));
     m_key->setObjectName(QStringLiteral("keyNote"));
-    m_target->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    m_target->setCalendarPopup(true);
-    m_target->setDateRange(QDate(1, 1, 1), QDate(MaxYear, 12, 31));
     m_target->setDate(choice.target.isValid() ? choice.target : QDate::currentDate());
 
     auto* targetLabel = new QLabel(tr("Progress the chart to the &date:"), this);

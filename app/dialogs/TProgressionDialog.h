@@ -11,7 +11,7 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QDateEdit;
+class DateField;
 class QLabel;
 
 struct ProgressionChoice {
@@ -36,7 +36,7 @@ private:
 
     ChartDirectionSettings m_directions;
     ProgressionChoice& m_choice;
-    QDateEdit* m_target;
+    DateField* m_target;
     QButtonGroup* m_kinds;
     QCheckBox* m_quotidian;
     QLabel* m_key;

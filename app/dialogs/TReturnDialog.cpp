@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +14,7 @@
 #include "AppContext.h"
 #include "BirthText.h"
 #include "ChartIndex.h"
+#include "DateField.h"
 #include "DateUT.h"
 #include "QtText.h"
 #include "RadixData.h"
@@ -32,7 +32,7 @@ constexpr int DefaultPeriodMonths = 1;
 
 TReturnDialog::TReturnDialog(QWidget* parent, AppContext& ctx, const RadixData& natal, ReturnChoice& choice)
     : TMyDialog(parent), m_ctx(ctx), m_natal(natal), m_choice(choice), m_body(new QComboBox(this)),
-      m_from(new QDateEdit(this)), m_until(new QCheckBox(tr("&until"), this)), m_to(new QDateEdit(this)),
+      m_from(new DateField(this)), m_until(new QCheckBox(tr("&until"), this)), m_to(new DateField(this)),
       m_place(new TTownChoice(this, ctx, tr(" Place of the return chart "), tr("the &natal place"),
                               QStringLiteral("natalPlace"), choice.town)),
       m_list(new QListWidget(this)), m_problem(new QLabel(this)) {
@@ -46,12 +46,6 @@ TReturnDialog::TReturnDialog(QWidget* parent, AppContext& ctx, const RadixData& 
 
     for (int b = 0; b < ReturnBodyCount; ++b)
         m_body->addItem(m_ctx.text(chartPointNameId(b)));
-    for (QDateEdit* date : {m_from, m_to}) {
-        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        date->setCalendarPopup(true);
-        // The ephemeris and the chart record go no further than the year 5000.
-        date->setDateRange(QDate(1, 1, 1), QDate(MaxYear, 12, 31));
-    }
 
     auto* searchBox = new QGroupBox(tr(" Search "), this);
     auto* searchLayout = new QGridLayout(searchBox);

@@ -13,7 +13,7 @@
 class AppContext;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class DateField;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -54,9 +54,9 @@ private:
     std::vector<ReturnMoment> m_found;
     std::vector<ReturnMoment> m_chosen;
     QComboBox* m_body;
-    QDateEdit* m_from;
+    DateField* m_from;
     QCheckBox* m_until;
-    QDateEdit* m_to;
+    DateField* m_to;
     TTownChoice* m_place;
     QListWidget* m_list;
     QLabel* m_problem;

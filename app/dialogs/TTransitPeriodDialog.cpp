@@ -1,6 +1,5 @@
 #include "TTransitPeriodDialog.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "BirthData.h"
+#include "DateField.h"
 #include "ErrorReporter.h"
 
 TransitPeriod TransitPeriod::thisMonth(QDate today) {
@@ -21,15 +21,12 @@ TransitPeriod TransitPeriod::nextTwelveMonths(QDate today) { return {today, toda
 
 TTransitPeriodDialog::TTransitPeriodDialog(QWidget* parent, const ErrorReporter& errors, const TransitPeriod& period,
                                            QDate today)
-    : TMyDialog(parent), m_errors(errors), m_period(period), m_from(new QDateEdit(this)), m_to(new QDateEdit(this)) {
+    : TMyDialog(parent), m_errors(errors), m_period(period), m_from(new DateField(this)), m_to(new DateField(this)) {
     setWindowTitle(tr("Transits: Period"));
-    for (QDateEdit* edit : {m_from, m_to}) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        // The years a moment of the program can hold: a date past them was taken as its last
-        // year, and the list came out empty without a word.
-        edit->setDateRange(QDate(MinYear, 1, 1), QDate(MaxYear, 12, 31));
-    }
+    // The years a moment of the program can hold: a date past them was taken as its last
+    // year, and the list came out empty without a word.
+    for (DateField* edit : {m_from, m_to})
+        edit->setYearRange(MinYear, MaxYear);
     m_from->setObjectName(QStringLiteral("from"));
     m_to->setObjectName(QStringLiteral("to"));
     auto* form = new QFormLayout;

@@ -6,7 +6,7 @@
 #include "TMyDialog.h"
 
 class ErrorReporter;
-class QDateEdit;
+class DateField;
 
 struct TransitPeriod {
     QDate from;
@@ -35,6 +35,6 @@ private:
 
     const ErrorReporter& m_errors;
     TransitPeriod m_period;
-    QDateEdit* m_from;
-    QDateEdit* m_to;
+    DateField* m_from;
+    DateField* m_to;
 };

@@ -10,7 +10,9 @@
 
 #include "CommandIds.h"
 #include "CommandTable.h"
+#include "DateField.h"
 #include "DialogDriver.h"
+#include "Ephemeris.h"
 #include "FixedText.h"
 #include "HoroscopeFile.h"
 #include "PrintJob.h"
@@ -124,6 +126,36 @@ private slots:
         QCOMPARE(utText(w->chart().moment), natalMoment);
         QVERIFY(!w->isModified());
         QVERIFY(bar->fieldText(2).contains("December 11, 2026"));
+    }
+
+    // A day before the reform is the Julian day it reads as, the reform's own days either side.
+    void transitsAtADayAreCastOnThatCalendarDay_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<bool>("gregorian");
+        QTest::newRow("Julian leap day") << 1500 << 2 << 29 << false;
+        QTest::newRow("last Julian day") << 1582 << 10 << 4 << false;
+        QTest::newRow("first Gregorian day") << 1582 << 10 << 15 << true;
+        QTest::newRow("Gregorian day") << 2026 << 12 << 10 << true;
+    }
+    void transitsAtADayAreCastOnThatCalendarDay() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(bool, gregorian);
+        QVERIFY(openNatal());
+        FakePrompts script;
+        script.steps = {transitsAt(dayOfCalDate(CalDate(year, month, day, gregorian)), QTime(12, 0))};
+        script.install();
+        commands()->dispatch(CM_COLLATION);
+        QVERIFY(script.allRun());
+        TRadixWindow* w = client()->activeChart();
+        QVERIFY(w && w->isCollation());
+        const BirthMoment& m = w->collation()->second.moment;
+        QCOMPARE(utText(m), QString::asprintf("%d-%02d-%02d 12:00", year, month, day));
+        QCOMPARE(m.utDate.isGregorian(), gregorian);
+        QCOMPARE(m.julianDayUT(), calendarToJulianDay(year, month, day, 12.0, gregorian));
     }
 
     void nowIsTakenAfreshAtEachOpening() {

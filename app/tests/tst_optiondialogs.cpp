@@ -595,6 +595,37 @@ private slots:
         QVERIFY(testFrame().close());
         QVERIFY(script.questions.isEmpty());
     }
+
+    // Choosing the house system or node type already in force changes nothing, so nothing is
+    // left unsaved and nothing is asked at Exit; choosing another one is a change.
+    void choosingTheCurrentMenuEntryAgainLeavesTheOptionsSaved_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("houses");  // else the node type
+        QTest::newRow("house system") << int(CM_HOUSE0) << true;
+        QTest::newRow("node type") << int(CM_NODEMEAN) << false;
+    }
+    void choosingTheCurrentMenuEntryAgainLeavesTheOptionsSaved() {
+        QFETCH(int, command);
+        QFETCH(bool, houses);
+        const QString own = m_folder.filePath("options/own.zdo");
+        QFile::remove(own);
+        options().autosave = false;
+        setFixedText(options().options_file, own.toStdString());
+        std::uint8_t& value = houses ? options().housecalc : options().nodetype;
+        value = 1;
+        FakePrompts script;
+        script.answers = {Prompts::Answer::No};
+        script.install();
+        commands()->dispatch(command + 1);
+        QCOMPARE(int(value), 1);
+        QCOMPARE(testFrame().astroStatusBar()->optionsUnsavedText(), QString());
+        commands()->dispatch(command);
+        QCOMPARE(int(value), 0);
+        QCOMPARE(testFrame().astroStatusBar()->optionsUnsavedText(), QString("Options not saved"));
+        QVERIFY(testFrame().close());
+        QCOMPARE(script.questions.size(), 1);
+        QVERIFY(!QFile::exists(own));
+    }
 };
 
 int main(int argc, char** argv) {

@@ -115,6 +115,10 @@ private slots:
         QTest::newRow("Warszawa") << "Warszawa" << "Warsaw, Poland";
         QTest::newRow("Köln") << "Köln" << "Köln, Germany";
         QTest::newRow("Asuncion") << "Asuncion" << "Asunción, Paraguay";
+        QTest::newRow("Moskva") << "Moskva" << "Moscow, Russia";
+        // A town's own name before another town's former name (Kabwe was Broken Hill).
+        QTest::newRow("Broken Hill") << "Broken Hill" << "Broken Hill, Australia";
+        QTest::newRow("Islamabad") << "Islamabad" << "Islamabad, Pakistan";
     }
     void localNamesListTheMainTownFirst() {
         QFETCH(QString, typed);

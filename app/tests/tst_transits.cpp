@@ -18,6 +18,7 @@
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "ComputeRadix.h"
+#include "DateField.h"
 #include "DialogDriver.h"
 #include "FilePaths.h"
 #include "FixedText.h"
@@ -642,7 +643,9 @@ private slots:
         to->setDate(QDate(5390, 1, 5));
         QCOMPARE(to->date(), QDate(MaxYear, 12, 31));
         from->setDate(QDate(-6000, 1, 1));
-        QCOMPARE(from->date(), QDate(MinYear, 1, 1));
+        const CalDate first = calDateOfDay(from->date());
+        QCOMPARE(QString::asprintf("%d-%d-%d %d", first.year, first.month, first.day, first.gregorian),
+                 QString::asprintf("%d-1-1 0", MinYear));
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.period().to, QDate(MaxYear, 12, 31));

@@ -37,12 +37,15 @@ TEST(BirthText, DatesInBothLanguages) {
         const char* compactHu;
     } rows[] = {
         {"modern Gregorian", date(2024, 3, 9), "March 9, 2024 ", "03/09/2024", "2024. március 9.", "2024.03.09."},
-        {"Julian", date(1500, 12, 25, false), "December 25, 1500 J", "12/25/1500", "1500. december 25.J",
+        // A Julian date carries its mark in the compact lists too.
+        {"Julian", date(1500, 12, 25, false), "December 25, 1500 J", "12/25/1500J", "1500. december 25.J",
+         "1500.12.25.J"},
+        {"year 0 is 1 BC", date(0, 1, 1, false), "January 1, 1BC J", "01/01/0001BCJ", "i. e. 1. január 1.J",
+         "i. e. 0001.01.01.J"},
+        {"year -99 is 100 BC", date(-99, 3, 1, false), "March 1, 100BC J", "03/01/0100BCJ",
+         "i. e. 100. március 1.J", "i. e. 0100.03.01.J"},
+        {"Gregorian before the reform", date(1500, 12, 25), "December 25, 1500 ", "12/25/1500", "1500. december 25.",
          "1500.12.25."},
-        {"year 0 is 1 BC", date(0, 1, 1, false), "January 1, 1BC J", "01/01/0001BC", "i. e. 1. január 1.J",
-         "i. e. 0001.01.01."},
-        {"year -99 is 100 BC", date(-99, 3, 1, false), "March 1, 100BC J", "03/01/0100BC",
-         "i. e. 100. március 1.J", "i. e. 0100.03.01."},
         {"first year of the range", date(-4999, 7, 4), "July 4, 5000BC ", "07/04/5000BC", "i. e. 5000. július 4.",
          "i. e. 5000.07.04."},
     };

@@ -311,6 +311,41 @@ TEST_F(AtlasTest, localNamesPutTheMainTownFirst) {
     }
 }
 
+TEST_F(AtlasTest, ownNamesBeforeOtherTownsOtherNames) {
+    // A town's own name finds it before a town once or elsewhere called so, however big that
+    // one is; the name a city has at home today still finds the city; capitals and seats of
+    // regions come before bigger namesakes. The other town is still listed.
+    struct Row {
+        const char* typed;  // UTF-8
+        const char* first;
+        const char* later;  // UTF-8, as listed; nullptr: no other town to check
+    };
+    const Row rows[] = {
+        {"Broken Hill", "Broken Hill, Australia", "Kabwe, Zambia (Broken Hill)"},
+        {"Islamabad", "Islamabad, Pakistan", "Chattogram, Bangladesh (Islamabad)"},
+        {"Zaragoza", "Zaragoza, Spain", nullptr},
+        {"Alessandria", "Alessandria, Italy", "Alexandria, Egypt (Alessandria)"},
+        {"Roma", "Rome, Italy", "Roma, United States"},
+        {"Moskva", "Moscow, Russia", "Moskva, Tajikistan"},
+        {"Wien", "Vienna, Austria", nullptr},
+        {"Praha", "Prague, Czechia", nullptr},
+        {"M\xC3\xBCnchen", "Munich, Germany", nullptr},
+        {"Springfield", "Springfield, IL, United States", "Springfield, MO, United States"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const TownList list = FillTownList(*s_db, utf8ToCp1250(row.typed), nullptr);
+        ASSERT_FALSE(list.items.empty());
+        EXPECT_EQ(cp1250ToUtf8(townName(*list.items.front().town)), row.first);
+        EXPECT_EQ(BestTownMatch(*s_db, utf8ToCp1250(row.typed)), list.items.front().town);
+        if (row.later) {
+            EXPECT_TRUE(std::any_of(list.items.begin() + 1, list.items.end(),
+                                    [&](const TownListItem& i) { return cp1250ToUtf8(i.text()) == row.later; }))
+                << row.later;
+        }
+    }
+}
+
 TEST_F(AtlasTest, districtsFollowTheirNumbers) {
     const TownList list = FillTownList(*s_db, utf8ToCp1250("Z\xC3\xBCrich (Kreis"), nullptr);
     std::vector<int> districts;

@@ -372,3 +372,87 @@ TEST(TownListRanking, naturalOrderReadsNumbersByValue) {
         EXPECT_EQ((r > 0) - (r < 0), -row.sign);
     }
 }
+
+TEST(TownListRanking, ownAndLocalNamesBeforeOtherNamesThenSeatsThenSize) {
+    // Towns 1.. are listed in the other-names file most populous first; the small towns of the
+    // same names are not listed at all, as the atlas leaves towns under 100,000 out of it.
+    TownDatabase db;
+    std::vector<ZoneEntry> units;
+    addZone(units, "Testland", {rule(1, 1, 1, 0, 0, TimeZone, "TST", 60)});
+    fillDatabase(db, units,
+                 {town("Testland", 0, 0, RegionEntry),
+                  town("Moscow, Russia", 2257, 3345, 0),            // 1
+                  town("Rome, Italy", 751, 2514, 0),                // 2
+                  town("Harare, Zimbabwe", 1863, -1070, 0),         // 3
+                  town("Kabwe, Zambia", 1707, -866, 0),             // 4
+                  town("Springfield, MO, USA", -5577, 2233, 0),     // 5
+                  town("Springfield, IL, USA", -5359, 2388, 0),     // 6
+                  town("Hong Kong, Hong Kong", 6830, 1337, 0),      // 7
+                  town("Ciudad Victoria, Mexico", -5918, 1404, 0),  // 8
+                  town("Vienna, Austria", 982, 2893, 0),            // 9
+                  town("Broken Hill, Australia", 8427, -1918, 0),   // 10
+                  town("Roma, United States", -5941, 1584, 0),      // 11
+                  town("Moskva, Tajikistan", 4131, 2256, 0),        // 12
+                  town("Salisbury, United Kingdom", -108, 3064, 0), // 13
+                  town("Wiener Neustadt, Austria", 974, 2869, 0)},  // 14
+                 {}, {});
+    TempDir dir;
+    LoadTownAliases(db, dir.write("alt", "\t1\tC\nMoskva\t1\tL\nMosca\t1\tO\n"
+                                         "\t2\tC\nRoma\t2\tL\n"
+                                         "\t3\tC\nSalisbury\t3\tO\n"
+                                         "\t4\tS\nBroken Hill\t4\tO\n"
+                                         "\t5\n"
+                                         "\t6\tS\n"
+                                         "Victoria\t7\tO\n"
+                                         "Victoria\t8\tL\n"
+                                         "\t9\tC\nWien\t9\tL\nB\xE9" "cs\t9\tO\n"));
+    ASSERT_EQ(db.aliases.size(), 9u);
+    EXPECT_EQ(db.mainRole[6], TownDatabase::TownRole::Seat);
+    EXPECT_EQ(db.mainRole[5], TownDatabase::TownRole::None);
+    EXPECT_EQ(db.mainSizeRank[5], 4u);  // a line without a name still tells the size
+
+    const struct {
+        const char* typed;
+        std::vector<std::string> listed;
+    } rows[] = {
+        // A town's own name before another town's former name, however big that town is.
+        {"broken hill", {"Broken Hill, Australia", "Kabwe, Zambia (Broken Hill)"}},
+        {"salisbury", {"Salisbury, United Kingdom", "Harare, Zimbabwe (Salisbury)"}},
+        // The name a capital has at home ranks as its own: the capital first.
+        {"roma", {"Rome, Italy (Roma)", "Roma, United States"}},
+        {"moskva", {"Moscow, Russia (Moskva)", "Moskva, Tajikistan"}},
+        {"wien", {"Vienna, Austria (Wien)", "Wiener Neustadt, Austria"}},
+        {"becs", {"Vienna, Austria (B\xE9" "cs)"}},
+        // Among other names the local one first, though the other town is bigger.
+        {"victoria", {"Ciudad Victoria, Mexico (Victoria)", "Hong Kong, Hong Kong (Victoria)"}},
+        // The seat of a region before a bigger town of the same name.
+        {"springfield", {"Springfield, IL, USA", "Springfield, MO, USA"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        std::vector<std::string> listed;
+        for (const TownListItem& item : FillTownList(db, row.typed, nullptr).items)
+            listed.push_back(item.text());
+        EXPECT_EQ(listed, row.listed);
+        // A typed name (the command line's --town) takes the first town listed.
+        const std::string& first = row.listed.front();
+        EXPECT_EQ(townName(*BestTownMatch(db, row.typed)), first.substr(0, first.find(" (")));
+    }
+}
+
+TEST(TownListRanking, otherNamesFileLinesThatNameNoTownAreSkipped) {
+    TownDatabase db;
+    std::vector<ZoneEntry> units;
+    addZone(units, "Testland", {rule(1, 1, 1, 0, 0, TimeZone, "TST", 60)});
+    fillDatabase(db, units, {town("Testland", 0, 0, RegionEntry), town("Vienna, Austria", 982, 2893, 0)}, {}, {});
+    TempDir dir;
+    // A region entry, an index past the end, a number with letters after it, a line without a
+    // tab; an unknown mark reads as no mark; Windows line ends are taken.
+    LoadTownAliases(db, dir.write("alt", "\t0\tC\nTestia\t0\n\t2\tC\nWien\t2\nWien\t1x\nWien 1\n"
+                                         "\t1\tQ\r\nWien\t1\tZ\r\n"));
+    ASSERT_EQ(db.aliases.size(), 1u);
+    EXPECT_EQ(db.aliases[0].name, "Wien");
+    EXPECT_EQ(db.aliases[0].kind, TownDatabase::AliasKind::Unknown);
+    EXPECT_TRUE(db.mainRole.empty());
+    EXPECT_EQ(db.mainSizeRank[1], 0u);
+}

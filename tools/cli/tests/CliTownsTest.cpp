@@ -46,6 +46,7 @@ TEST(CliChartTown, localNamesTakeTheTownTheListsPutFirst) {
         {"Praha", "Prague, Czechia"},       {"Roma", "Rome, Italy"},
         {"Warszawa", "Warsaw, Poland"},     {"K\xC3\xB6ln", "K\xC3\xB6ln, Germany"},
         {"Asuncion", "Asunci\xC3\xB3n, Paraguay"}, {"asunci\xC3\xB3n", "Asunci\xC3\xB3n, Paraguay"},
+        {"Broken Hill", "Broken Hill, Australia"},  {"Moskva", "Moscow, Russia"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
