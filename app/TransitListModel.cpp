@@ -32,7 +32,8 @@ std::vector<TransitMomentTexts> transitMomentTexts(const std::vector<TransitEven
     for (const TransitEvent& e : events) {
         const BirthMoment exact = clock.at(e.exactUT);
         texts.push_back({fromCp1250(compactDateText(exact.localDate, strings)), clockText(clock.at(e.entersUT), strings, false),
-                         clockText(exact, strings, true), clockText(clock.at(e.leavesUT), strings, false)});
+                         transitMomentText(e, clockText(exact, strings, true)),
+                         clockText(clock.at(e.leavesUT), strings, false)});
     }
     return texts;
 }

@@ -33,7 +33,7 @@ constexpr int TransitEventRole = Qt::UserRole + 2;
 struct TransitMomentTexts {
     QString date;    // of exactness: the compact date
     QString enters;  // date and time
-    QString exact;   // date and time to the second
+    QString exact;   // date and time to the second (a station's marked as such)
     QString leaves;
 };
 

@@ -92,6 +92,12 @@ QString transitMotionText(const TransitEvent& event) {
         .arg(QString::asprintf("%d\u00B0%02d'", minutes / 60, minutes % 60));
 }
 
+QString transitMomentText(const TransitEvent& event, const QString& moment) {
+    if (event.exactReached)
+        return moment;
+    return translated(QT_TRANSLATE_NOOP("TransitTexts", "%1 (station)")).arg(moment);
+}
+
 TransitNames transitFilterNames(const StringTable& strings) {
     TransitNames names;
     for (int b = 0; b < BodyCount; ++b)

@@ -20,6 +20,9 @@ QString transitAspectName(int aspect);
 QString transitMotionName(int motion);
 // The motion of an event; a station that does not reach exactness says how far it stays off.
 QString transitMotionText(const TransitEvent& event);
+// The moment of an event as the list shows it in its exact column: a station's moment is marked
+// as the station's, so that it is not read as the moment of an exact aspect.
+QString transitMomentText(const TransitEvent& event, const QString& moment);
 
 // Every name of every mark and aspect, for the text filter.
 TransitNames transitFilterNames(const StringTable& strings);

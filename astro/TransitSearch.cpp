@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "Angles.h"
@@ -276,14 +277,19 @@ private:
     int m_first = 0;
 };
 
-// Where a pass moving `motion` within `seg` came into orb before `exact`: the crossing of the
-// edge found in the period, else one searched for before the period, else the station that
-// begins the segment (the body turned within the orb).
+// Where a pass moving `motion` within `seg` came into orb before `exact`: without an orb there
+// the exact moment itself, settled as that is (where it is a crossing of `exactLon` found on the
+// fit; a station is settled already); else the crossing of the edge found in the period, else
+// one searched for before the period, else the station that begins the segment (the body turned
+// within the orb).
 void findEnter(const TransitMover& m, const OrbEdges& edges, int edge, const MotionSegment& seg, int motion,
-               double exact, const TransitQuery& q, TransitEvent& e, SettleList& settle, std::size_t event) {
+               double exact, std::optional<double> exactLon, const TransitQuery& q, TransitEvent& e,
+               SettleList& settle, std::size_t event) {
     Crossing c{};
     if (edge < 0) {
         e.entersUT = exact;
+        if (exactLon)
+            settle.add(exact, *exactLon, motion, seg, event, MomentField::Enters);
     } else if (edges.last(edge, std::max(seg.from, q.fromUT), exact, e.entersUT)) {
         settle.add(e.entersUT, edges.lon(edge), motion, seg, event, MomentField::Enters);
     } else if (seg.from < q.fromUT &&
@@ -297,10 +303,13 @@ void findEnter(const TransitMover& m, const OrbEdges& edges, int edge, const Mot
 
 // Where it leaves the orb after `exact`, the same way forwards.
 void findLeave(const TransitMover& m, const OrbEdges& edges, int edge, const MotionSegment& seg, int motion,
-               double exact, const TransitQuery& q, TransitEvent& e, SettleList& settle, std::size_t event) {
+               double exact, std::optional<double> exactLon, const TransitQuery& q, TransitEvent& e,
+               SettleList& settle, std::size_t event) {
     Crossing c{};
     if (edge < 0) {
         e.leavesUT = exact;
+        if (exactLon)
+            settle.add(exact, *exactLon, motion, seg, event, MomentField::Leaves);
     } else if (edges.first(edge, exact, std::min(seg.to, q.toUT), e.leavesUT)) {
         settle.add(e.leavesUT, edges.lon(edge), motion, seg, event, MomentField::Leaves);
     } else if (seg.to > q.toUT &&
@@ -341,15 +350,15 @@ void addStationaryEvents(const TransitMover& m, const std::vector<MotionSegment>
             e.deviation = std::fabs(d);
             e.longitude = lon;
             const std::size_t index = events.size();
-            findEnter(m, edges, edges.enterEdge(int(j), before.motion), before, before.motion, station, query, e,
-                      settle, index);
+            findEnter(m, edges, edges.enterEdge(int(j), before.motion), before, before.motion, station, std::nullopt,
+                      query, e, settle, index);
             // Afterwards it moves away on the same side and leaves when the orb after exactness is spent.
             if (std::fabs(d) >= t.orb.after) {
                 e.leavesUT = station;
                 e.leavesAtStation = true;
             } else {
-                findLeave(m, edges, edges.leaveEdge(int(j), after.motion), after, after.motion, station, query, e,
-                          settle, index);
+                findLeave(m, edges, edges.leaveEdge(int(j), after.motion), after, after.motion, station,
+                          std::nullopt, query, e, settle, index);
             }
             events.push_back(e);
         }
@@ -491,8 +500,10 @@ TransitResult searchTransits(const std::vector<TransitMover>& movers, const Nata
             e.motion = slowEnough(m.body, c.speed, options) ? TransitStationary : c.motion;
             const std::size_t index = result.events.size();
             settle.add(c.jdUT, t.lon, c.motion, seg, index, MomentField::Exact);
-            findEnter(m, edges, edges.enterEdge(p.target, c.motion), seg, c.motion, c.jdUT, query, e, settle, index);
-            findLeave(m, edges, edges.leaveEdge(p.target, c.motion), seg, c.motion, c.jdUT, query, e, settle, index);
+            findEnter(m, edges, edges.enterEdge(p.target, c.motion), seg, c.motion, c.jdUT, t.lon, query, e,
+                      settle, index);
+            findLeave(m, edges, edges.leaveEdge(p.target, c.motion), seg, c.motion, c.jdUT, t.lon, query, e,
+                      settle, index);
             result.events.push_back(e);
         }
         if (result.status == TransitStatus::Cancelled)

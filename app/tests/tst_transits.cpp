@@ -34,6 +34,9 @@
 #include "TTransitPeriodDialog.h"
 #include "TTransitsWindow.h"
 #include "TransitSearchWorker.h"
+#include "TownDatabase.h"
+#include "TransitListModel.h"
+#include "TransitTexts.h"
 #include "TransitTimeLineView.h"
 #include "TestApp.h"
 
@@ -274,6 +277,30 @@ private slots:
             QCOMPARE(model->index(2, ColumnMotion, sun).data().toString(), QStringLiteral("retrograde"));
             QCOMPARE(model->index(2, ColumnExact, sun).data().toString(), QStringLiteral("05/31/2027 06:00:00"));
         }
+    }
+
+    // A station short of the aspect is told apart from a pass that is exact while the planet
+    // stands still: the motion says how far off it turns, and the exact column marks its moment
+    // as the station's.
+    void stationsAreNotListedAsExactAspects() {
+        const TransitEvent pass = ::event(Saturn, Qua, Sun, Jan2027 + 150.25, TransitStationary);
+        TransitEvent station = ::event(Saturn, Qua, Moon, Jan2027 + 150.25, TransitStationary);
+        station.exactReached = false;
+        station.deviation = 0.5;
+        const std::vector<TransitEvent> events{pass, station};
+        const StringTable& strings = testApp().state().Strings;
+        const TownDatabase towns;
+        const std::vector<TransitMomentTexts> texts = transitMomentTexts(events, towns, natalChart().moment, strings);
+        TransitListModel model;
+        model.setContent(&events, &texts,
+                         groupTransits(events, TransitsByDate, TransitFilter(), transitFilterNames(strings)),
+                         TransitsByDate, QFont());
+        QCOMPARE(model.index(0, ColumnNatal).data().toString(), QStringLiteral("Sun"));
+        QCOMPARE(model.index(0, ColumnMotion).data().toString(), QStringLiteral("stationary"));
+        QCOMPARE(model.index(0, ColumnExact).data().toString(), QStringLiteral("05/31/2027 06:00:00"));
+        QCOMPARE(model.index(1, ColumnNatal).data().toString(), QStringLiteral("Moon"));
+        QCOMPARE(model.index(1, ColumnMotion).data().toString(), QStringLiteral("station, 0\u00B030' off"));
+        QCOMPARE(model.index(1, ColumnExact).data().toString(), QStringLiteral("05/31/2027 06:00:00 (station)"));
     }
 
     void doubleClickOpensTheCollationAtTheExactMoment() {

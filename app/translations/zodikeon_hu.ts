@@ -3231,6 +3231,10 @@ az Orbiszok ablakban adott orbisza érvényes.</translation>
             <source>station, %1 off</source>
             <translation>fordul, %1 eltéréssel</translation>
         </message>
+        <message>
+            <source>%1 (station)</source>
+            <translation>%1 (fordulás)</translation>
+        </message>
     </context>
     <context>
         <name>TransitListModel</name>

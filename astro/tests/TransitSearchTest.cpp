@@ -225,6 +225,67 @@ TEST_F(TransitSearchTest, retrogradeLoopGivesThreePassesWithTheirOrbs) {
     }
 }
 
+// Where the orb before or after exactness is zero the transit comes into orb or leaves it at the
+// exact moment itself: that moment must be settled like any other, not left where the walk on
+// the fits found it (which may be seconds off). Mars' loop gives passes both ways, the Moon many.
+TEST_F(TransitSearchTest, zeroOrbsEnterAndLeaveAtTheSettledExactMoment) {
+    constexpr double Closeness = 0.1 * OneSecond;
+    const MarsLoop loop;
+    const double natal = 20.0;
+    struct Row {
+        const char* name;
+        double fw, bw;
+        bool noAspectOrb;  // both transit orbs zero fall back to the aspect orbs: zero those too
+    };
+    const Row rows[] = {
+        {"no orb before exactness", 0.0, 2.0, false},
+        {"no orb after exactness", 2.0, 0.0, false},
+        {"no orb either side", 0.0, 0.0, true},
+    };
+    for (const Row& row : rows)
+        for (const int body : {int(BodyMoon), Mars})
+            for (const bool fitted : {false, true}) {
+                SCOPED_TRACE(std::string(row.name) + ", body " + std::to_string(body) +
+                             (fitted ? ", on fits" : ", on the library"));
+                auto options = defaultOptions();
+                options->transitfw[body] = row.fw;
+                options->transitbw[body] = row.bw;
+                if (row.noAspectOrb)
+                    options->orbises[AspectCon].fill(0.0);
+                const auto expected = scanCrossings(Plain{body}, loop.from, loop.to, 0.25, natal);
+                const TransitResult r = searchBody(body, natal, conjunctionsWithSun(loop.from, loop.to), *options, fitted);
+                ASSERT_EQ(r.status, TransitStatus::Ok);
+                ASSERT_EQ(r.events.size(), expected.size());
+                for (std::size_t i = 0; i < expected.size(); ++i) {
+                    SCOPED_TRACE(i);
+                    const TransitEvent& e = r.events[i];
+                    const double way = Plain{body}.speed(expected[i]) >= 0 ? 1.0 : -1.0;
+                    EXPECT_NEAR(e.exactUT, expected[i], Closeness);
+                    // Where the orb is not zero: the crossing of its edge next to the exact moment
+                    // (Mars' loop holds no station within two degrees of 20 degrees).
+                    double enters = expected[i], leaves = expected[i];
+                    if (row.fw > 0) {
+                        const auto c = scanCrossings(Plain{body}, enters - 40, enters, 0.25, natal - way * row.fw);
+                        ASSERT_FALSE(c.empty());
+                        enters = c.back();
+                    }
+                    if (row.bw > 0) {
+                        const auto c = scanCrossings(Plain{body}, leaves, leaves + 40, 0.25, natal + way * row.bw);
+                        ASSERT_FALSE(c.empty());
+                        leaves = c.front();
+                    }
+                    EXPECT_NEAR(e.entersUT, enters, Closeness);
+                    EXPECT_NEAR(e.leavesUT, leaves, Closeness);
+                    if (row.fw == 0) {
+                        EXPECT_EQ(e.entersUT, e.exactUT);
+                    }
+                    if (row.bw == 0) {
+                        EXPECT_EQ(e.leavesUT, e.exactUT);
+                    }
+                }
+            }
+}
+
 TEST_F(TransitSearchTest, stationWithinTheOrbIsOneStationaryEvent) {
     const MarsLoop loop;
     ASSERT_GT(loop.retro, 0);

@@ -27,6 +27,8 @@
 #include "ExchangeFields.h"
 #include "ExchangeOptions.h"
 #include "FixedText.h"
+#include "PointLists.h"
+#include "ProfileValues.h"
 #include "StringIds.h"
 #include "TownDatabase.h"
 #include "WholeFile.h"
@@ -55,32 +57,19 @@ constexpr std::size_t ChunkSize = 64;
 constexpr std::size_t ProgressStep = 10000;
 constexpr const char* DefaultFields = "name,date,time,lon,house";
 
-const char* const PointKeys[ChartPointCount] = {
-    "sun",    "moon",   "mercury", "venus", "mars",   "jupiter", "saturn", "uranus",
-    "neptune", "pluto", "node",    "snode", "lilith", "chiron",  "pholus", "ceres",
-    "pallas", "juno",   "vesta",   "vertex", "eastpoint", "coasc", "polarasc", "fortune",
-};
-const char* const AxisKeys[AxisCount] = {"asc", "mc", "vertex", "eastpoint", "coasc", "polarasc", "desc", "ic"};
 const char* const FieldNames[] = {"line", "name", "date", "time", "zone", "latitude", "longitude", "jd", "lon", "lat",
                                   "speed", "decl", "ra", "sign", "house", "cusps", "axes", "aspects"};
 
-std::vector<std::string> splitList(const std::string& list) {
+// The field list: blank entries are left out.
+std::vector<std::string> fieldList(const std::string& list) {
     std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const auto comma = std::min(list.find(',', start), list.size());
-        if (const auto f = trimBlanks(std::string_view(list).substr(start, comma - start)); !f.empty())
+    for (const std::string& item : splitList(list))
+        if (const auto f = trimBlanks(item); !f.empty())
             out.emplace_back(f);
-        start = comma + 1;
-    }
     return out;
 }
 
-std::string number(double value, int decimals) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
+std::string number(double value, int decimals) { return formatReal(value, 0, decimals); }
 
 std::string quotedCsv(const std::string& utf8) {
     if (utf8.find_first_of(",\"\r\n") == std::string::npos)
@@ -94,8 +83,8 @@ std::string quotedCsv(const std::string& utf8) {
 std::string pointKey(int column) {
     const AspectPoint p = aspectPoint(column);
     switch (p.kind) {
-    case PointKind::Axis: return AxisKeys[p.index];
-    case PointKind::Body: return PointKeys[p.index];
+    case PointKind::Axis: return std::string(pointName(axisNameEntry(p.index)));
+    case PointKind::Body: return std::string(pointName(p.index));
     case PointKind::Cusp: return "c" + std::to_string(p.index + 1);
     }
     return {};
@@ -108,16 +97,16 @@ std::string csvHeaderOf(const std::vector<std::string>& fields) {
         if (f == "lon" || f == "lat" || f == "speed" || f == "decl" || f == "ra") {
             const int count = f == "speed" ? BodyCount : ChartPointCount;
             for (int i = 0; i < count; ++i)
-                add(f + "_" + PointKeys[i]);
+                add(f + "_" + std::string(pointName(i)));
         } else if (f == "sign" || f == "house") {
             for (int i = 0; i < BodyCount; ++i)
-                add(f + "_" + PointKeys[i]);
+                add(f + "_" + std::string(pointName(i)));
         } else if (f == "cusps") {
             for (int i = 1; i <= CuspCount; ++i)
                 add("cusp_" + std::to_string(i));
         } else if (f == "axes") {
             for (int i = 0; i < 6; ++i)
-                add(AxisKeys[i]);
+                add(std::string(pointName(axisNameEntry(i))));
         } else {
             add(f);
         }
@@ -166,7 +155,7 @@ std::string csvRowOf(const std::vector<std::string>& fields, int line, const Rad
                     const std::uint8_t code = r.aspectCode[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)];
                     if (!aspectPairSearched(k, i) || !hasAspect(code))
                         continue;
-                    list += (list.empty() ? "" : "; ") + std::string(PointKeys[k]) + "-" + pointKey(i) + " " +
+                    list += (list.empty() ? "" : "; ") + std::string(pointName(k)) + "-" + pointKey(i) + " " +
                             cp1250ToUtf8(strings[aspectCodeNameId(aspectType(code))]);
                 }
             add(quotedCsv(list));
@@ -312,7 +301,7 @@ int runBatch(AppState& state, int argc, char** argv, int first) {
     BatchSettings settings;
     settings.state = &state;
     settings.csv = format == "csv";
-    settings.fields = splitList(args.value("fields").value_or(DefaultFields));
+    settings.fields = fieldList(args.value("fields").value_or(DefaultFields));
     for (const std::string& f : settings.fields)
         if (std::find(std::begin(FieldNames), std::end(FieldNames), f) == std::end(FieldNames))
             return cliError(CliUsage, "--fields: unknown field '" + f + "'");

@@ -21,35 +21,6 @@
 
 namespace {
 
-const char* const DirectionsUsage =
-    "Usage: zodikeon-cli directions --file PATH.hor [--primary|--secondary] [--type N]\n"
-    "              [--promissors LIST] [--significators LIST] [--aspects LIST]\n"
-    "              [--from-age A] [--to-age B] [--json|--csv]\n"
-    "       (the chart may also be given by birth data as for 'chart', and [--options PATH.zdo]\n"
-    "       [--node mean|true] [--lang en|hu] apply as there)\n\n"
-    "Lists the primary directions (--primary), the secondary directions (--secondary), or both,\n"
-    "that fall between the ages --from-age and --to-age (years, default 0 and 90, at most 150).\n"
-    "Primary directions use the chart's direction type and key (or those of the options for a\n"
-    "chart given by birth data); --type overrides the type:\n"
-    "  0 mundane by semi-arc proportion, 1 zodiacal without latitude, 2 zodiacal with the\n"
-    "  promissor's latitude, 3 mundane under the pole of the significator.\n"
-    "Each is listed direct and converse. Secondary directions are the moments at which a\n"
-    "progressed body (a day after birth for a year of life) makes an aspect exactly to a natal point.\n"
-    "LISTs are comma-separated names:\n"
-    "  --promissors:    sun, moon, mercury, venus, mars, jupiter, saturn, uranus, neptune, pluto,\n"
-    "                   node, southnode, lilith, chiron, pholus, ceres, pallas, juno, vesta, and\n"
-    "                   fortune (primary directions only)\n"
-    "  --significators: the same body names, and asc, mc\n"
-    "  --aspects:       the aspect keys of the options file: con, ses, seq, sex, qut, qua, tri, ssq,\n"
-    "                   bqu, qui, opp, nbe, nb5, nb7, qdc, nov, bnv, qnv\n"
-    "A list not given is taken from the options' directions selection (primary) or secdirs\n"
-    "selection (secondary).\n"
-    "--json prints {\"directions\": [...]} with \"promissor\", \"aspect\", \"significator\", \"arc\"\n"
-    "(degrees), \"age\" (years), \"jdUT\", \"method\" (the type number; null for a secondary\n"
-    "direction), \"converse\" (true or false) and \"kind\" (primary or secondary), in date order, and\n"
-    "\"leftOut\": the points that never rise or set at the birth latitude. --csv prints the same\n"
-    "fields with a heading line; otherwise one line of text per direction.\n";
-
 const char* const RectifyUsage =
     "Usage: zodikeon-cli rectify --file PATH.hor --range MINUTES [--step MINUTES] [--json]\n"
     "       ([--options PATH.zdo] [--node mean|true] [--lang en|hu] apply as for 'chart')\n\n"
@@ -63,16 +34,51 @@ const char* const RectifyUsage =
     "used. --json prints {\"ranking\": [...]} with \"offsetMinutes\", \"jdUT\", \"birth\" (the local\n"
     "date and time), \"eventsMet\", \"score\" (years) and \"meanYears\", best first.\n";
 
-const char* const FortuneName = "fortune";
+// The promissors of the primary directions: the bodies, then the Part of Fortune.
+int promissorEntry(int promissor) {
+    return promissor == PrimaryPromissorFortune ? int(PointFortune) : promissor;
+}
 
-std::vector<std::string> promissorNames() {
-    std::vector<std::string> names = pointNames(BodyCount);
-    names.push_back(FortuneName);
-    return names;
+std::vector<int> promissorEntries() {
+    std::vector<int> entries;
+    for (int p = 0; p < PrimaryPromissorCount; ++p)
+        entries.push_back(promissorEntry(p));
+    return entries;
 }
 
 std::string promissorName(int promissor) {
-    return promissor == PrimaryPromissorFortune ? FortuneName : PointNames[promissor];
+    return std::string(pointName(promissorEntry(promissor)));
+}
+
+// The usage, with the point names of the command line's table.
+std::string directionsUsage() {
+    std::vector<std::string> promissors = pointNames(bodyEntries(BodyCount));
+    promissors.push_back(std::string(pointName(PointFortune)) + " (primary directions only)");
+    return "Usage: zodikeon-cli directions --file PATH.hor [--primary|--secondary] [--type N]\n"
+           "              [--promissors LIST] [--significators LIST] [--aspects LIST]\n"
+           "              [--from-age A] [--to-age B] [--json|--csv]\n"
+           "       (the chart may also be given by birth data as for 'chart', and [--options PATH.zdo]\n"
+           "       [--node mean|true] [--lang en|hu] apply as there)\n\n"
+           "Lists the primary directions (--primary), the secondary directions (--secondary), or both,\n"
+           "that fall between the ages --from-age and --to-age (years, default 0 and 90, at most 150).\n"
+           "Primary directions use the chart's direction type and key (or those of the options for a\n"
+           "chart given by birth data); --type overrides the type:\n"
+           "  0 mundane by semi-arc proportion, 1 zodiacal without latitude, 2 zodiacal with the\n"
+           "  promissor's latitude, 3 mundane under the pole of the significator.\n"
+           "Each is listed direct and converse. Secondary directions are the moments at which a\n"
+           "progressed body (a day after birth for a year of life) makes an aspect exactly to a natal point.\n"
+           "LISTs are comma-separated names:\n"
+           "  --promissors:    " + wrappedList(promissors, 19) + "\n"
+           "  --significators: the same body names, and " + pointNameList({NameAscendant, NameMC}) + "\n"
+           "  --aspects:       the aspect keys of the options file: con, ses, seq, sex, qut, qua, tri, ssq,\n"
+           "                   bqu, qui, opp, nbe, nb5, nb7, qdc, nov, bnv, qnv\n"
+           "A list not given is taken from the options' directions selection (primary) or secdirs\n"
+           "selection (secondary).\n"
+           "--json prints {\"directions\": [...]} with \"promissor\", \"aspect\", \"significator\", \"arc\"\n"
+           "(degrees), \"age\" (years), \"jdUT\", \"method\" (the type number; null for a secondary\n"
+           "direction), \"converse\" (true or false) and \"kind\" (primary or secondary), in date order, and\n"
+           "\"leftOut\": the points that never rise or set at the birth latitude. --csv prints the same\n"
+           "fields with a heading line; otherwise one line of text per direction.\n";
 }
 
 // A number option: nullopt after telling what is wrong (code set), or the default when absent.
@@ -122,7 +128,7 @@ struct Row {
 
 int runDirections(AppState& state, int argc, char** argv, int first) {
     ChartJobCommand command;
-    command.usage = DirectionsUsage;
+    command.usage = directionsUsage();
     command.valued = {"type", "promissors", "significators", "aspects", "from-age", "to-age"};
     command.flags = {"primary", "secondary", "json", "csv"};
     command.ownNames = {"type"};
@@ -165,18 +171,18 @@ int runDirections(AppState& state, int argc, char** argv, int first) {
     PrimaryQuery pq = primaryQueryFromSelection(options.directions, method, directionKeyOf(settings), *fromAge, *toAge);
     SecondaryQuery sq = secondaryQueryFromSelection(options.secdirs, *fromAge, *toAge);
     if (const auto list = args.value("promissors")) {
-        if (!readList("promissors", *list, PrimaryPromissorCount, promissorNames(), pq.promissors))
+        if (!readPointList("promissors", *list, promissorEntries(), pq.promissors))
             return CliUsage;
         for (int b = 0; b < BodyCount; ++b)
             sq.promissors[std::size_t(b)] = pq.promissors[std::size_t(b)];
     }
     if (const auto list = args.value("significators")) {
-        if (!readList("significators", *list, NatalPointCount, pointNames(NatalPointCount), pq.significators))
+        if (!readPointList("significators", *list, natalEntries(), pq.significators))
             return CliUsage;
         sq.significators = pq.significators;
     }
     if (const auto list = args.value("aspects")) {
-        if (!readList("aspects", *list, AspectCount, keys, pq.aspects))
+        if (!readList("aspects", *list, keys, pq.aspects))
             return CliUsage;
         sq.aspects = pq.aspects;
     }
@@ -206,25 +212,25 @@ int runDirections(AppState& state, int argc, char** argv, int first) {
         const PrimaryResult r = computePrimaryDirections(job->radix, pq, options);
         leftOut = r.leftOut;
         for (const PrimaryDirection& d : r.directions)
-            rows.push_back({true, promissorName(d.promissor), keys[std::size_t(d.aspect)], PointNames[d.significator],
-                            d.arc, d.age, d.jdUT, int(d.method), d.converse});
+            rows.push_back({true, promissorName(d.promissor), keys[std::size_t(d.aspect)],
+                            std::string(natalPointName(d.significator)), d.arc, d.age, d.jdUT, int(d.method), d.converse});
     }
     if (wantSecondary) {
         const SecondaryResult r = computeSecondaryDirections(job->radix, sq, options);
         if (r.status == TransitStatus::OutsideEphemeris)
             return cliError(CliFailure, "the ages asked for lie outside the ephemeris files for the progressed " +
-                                            std::string(PointNames[r.body]));
+                                            std::string(pointName(r.body)));
         if (r.status != TransitStatus::Ok)
             return cliError(CliFailure, "the search for secondary directions failed");
         for (const SecondaryDirection& d : r.directions)
-            rows.push_back({false, PointNames[d.promissor], keys[std::size_t(d.aspect)], PointNames[d.significator],
-                            d.arc, d.age, d.jdUT, 0, false});
+            rows.push_back({false, std::string(pointName(d.promissor)), keys[std::size_t(d.aspect)],
+                            std::string(natalPointName(d.significator)), d.arc, d.age, d.jdUT, 0, false});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.jdUT < b.jdUT; });
 
     // Points left out are told on the error stream whatever the format.
     auto leftOutName = [&](const LeftOutPoint& p) {
-        std::string name = p.promissor ? promissorName(p.point) : std::string(PointNames[p.point]);
+        std::string name = p.promissor ? promissorName(p.point) : std::string(natalPointName(p.point));
         if (p.aspect >= 0)
             name += std::string(" ") + keys[std::size_t(p.aspect)] + (p.side > 0 ? " east" : p.side < 0 ? " west" : "");
         return name;

@@ -17,6 +17,7 @@
 #include "Json.h"
 #include "JulianMoment.h"
 #include "PointLists.h"
+#include "ProfileValues.h"
 #include "StringIds.h"
 #include "StringTable.h"
 #include "TownDatabase.h"
@@ -25,28 +26,32 @@
 
 namespace {
 
-const char* const TransitsUsage =
-    "Usage: zodikeon-cli transits --file PATH.hor --from Y-M-D --to Y-M-D\n"
-    "              [--transiting LIST] [--natal LIST] [--aspects LIST] [--json|--csv]\n"
-    "       (the chart may also be given by birth data as for 'chart', and [--options PATH.zdo]\n"
-    "       [--node mean|true] [--lang en|hu] apply as there)\n\n"
-    "Lists every moment from the start of the day --from to the end of the day --to, on the clock\n"
-    "of the chart's place, at which a transiting body makes an aspect exactly to a natal point,\n"
-    "each pass of a retrograde loop on its own, with the moments it comes into orb and leaves it.\n"
-    "Dates, given and printed, are Julian before 15 October 1582 and Gregorian from it.\n"
-    "LISTs are comma-separated names:\n"
-    "  --transiting: sun, moon, mercury, venus, mars, jupiter, saturn, uranus, neptune, pluto, node,\n"
-    "                southnode, lilith, chiron, pholus, ceres, pallas, juno, vesta\n"
-    "  --natal:      the same names, and asc, mc\n"
-    "  --aspects:    the aspect keys of the options file: con, ses, seq, sex, qut, qua, tri, ssq,\n"
-    "                bqu, qui, opp, nbe, nb5, nb7, qdc, nov, bnv, qnv\n"
-    "A list not given is taken from the transits selection of the options file. The orbs are the\n"
-    "options' transit orbs (before and after exactness), or the aspect orbs where those are zero.\n"
-    "--json prints {\"events\": [...]} with \"transiting\", \"natal\", \"aspect\", \"jdUT\" (the exact\n"
-    "moment), \"exact\", \"enters\", \"leaves\" (local date and time) and \"motion\" (1 direct,\n"
-    "-1 retrograde, 0 stationary), in date order; a station within the orb that does not reach the\n"
-    "exact aspect is an event at the station with motion 0. --csv prints the same as comma-separated\n"
-    "values with a heading line; otherwise one line of text per event.\n";
+// The usage, with the point names of the command line's table.
+std::string transitsUsage() {
+    return "Usage: zodikeon-cli transits --file PATH.hor --from Y-M-D --to Y-M-D\n"
+           "              [--transiting LIST] [--natal LIST] [--aspects LIST] [--json|--csv]\n"
+           "       (the chart may also be given by birth data as for 'chart', and [--options PATH.zdo]\n"
+           "       [--node mean|true] [--lang en|hu] apply as there)\n\n"
+           "Lists every moment from the start of the day --from to the end of the day --to, on the clock\n"
+           "of the chart's place, at which a transiting body makes an aspect exactly to a natal point,\n"
+           "each pass of a retrograde loop on its own, with the moments it comes into orb and leaves it.\n"
+           "Dates, given and printed, are Julian before 15 October 1582 and Gregorian from it.\n"
+           "LISTs are comma-separated names:\n"
+           "  --transiting: " + wrappedList(pointNames(bodyEntries(BodyCount)), 16) +
+           "\n  --natal:      the same names, and asc, mc\n"
+           "  --aspects:    the aspect keys of the options file: con, ses, seq, sex, qut, qua, tri, ssq,\n"
+           "                bqu, qui, opp, nbe, nb5, nb7, qdc, nov, bnv, qnv\n"
+           "A list not given is taken from the transits selection of the options file. The orbs are the\n"
+           "options' transit orbs (before and after exactness), or the aspect orbs where those are zero.\n"
+           "--json prints {\"events\": [...]} in date order with \"transiting\", \"natal\", \"aspect\",\n"
+           "\"jdUT\" (the listed moment), \"exact\", \"enters\", \"leaves\" (local date and time),\n"
+           "\"motion\" (1 direct, -1 retrograde, 0 stationary), \"kind\" and \"distance\". \"kind\" is\n"
+           "\"exact\" for a pass through the exact aspect, listed at its exact moment with \"distance\" 0;\n"
+           "it is \"station\" for a station within the orb that does not reach the exact aspect, listed at\n"
+           "the station (in \"jdUT\" and \"exact\") with motion 0 and \"distance\" the degrees by which\n"
+           "it stays off. --csv prints the same as comma-separated values with a heading line; otherwise\n"
+           "one line of text per event, a station marked \"station, D°MM' off\".\n";
+}
 
 // "Y-M-D H:M:S" on the clock of the chart's place at a UT moment, to the nearest second.
 std::string localText(const PlaceClock& clock, double jdUT) {
@@ -56,6 +61,25 @@ std::string localText(const PlaceClock& clock, double jdUT) {
                   int(m.localDate.day), int(m.localTime.hour), int(m.localTime.minute),
                   int(std::lround(std::floor(m.localTime.second))));
     return text;
+}
+
+// What an event is: a pass through the exact aspect, or a station within the orb that stops short
+// of it; and how far from exact the body stands at the moment listed (degrees).
+const char* eventKind(const TransitEvent& e) { return e.exactReached ? "exact" : "station"; }
+double eventDistance(const TransitEvent& e) { return e.exactReached ? 0.0 : std::fabs(e.deviation); }
+// The distance is written to a millionth of a degree (0.0036").
+constexpr int DistanceDecimals = 6;
+constexpr double DistanceScale = 1e6;
+
+// The motion column of the text: R retrograde, S stationary, blank direct; a station says how far
+// from exact it turned, as the transits window does ("station, 0°30' off").
+std::string motionText(const TransitEvent& e) {
+    if (!e.exactReached) {
+        const long minutes = std::lround(eventDistance(e) * 60);
+        const std::string mm = std::to_string(minutes % 60);
+        return "station, " + std::to_string(minutes / 60) + "\u00B0" + (mm.size() < 2 ? "0" : "") + mm + "' off";
+    }
+    return e.motion == TransitRetrograde ? "R" : e.motion == TransitStationary ? "S" : " ";
 }
 
 std::optional<CalDate> dateOption(const CliArgs& args, const std::string& name, const StringTable& s, int& code) {
@@ -83,7 +107,7 @@ std::optional<CalDate> dateOption(const CliArgs& args, const std::string& name, 
 
 int runTransits(AppState& state, int argc, char** argv, int first) {
     ChartJobCommand command;
-    command.usage = TransitsUsage;
+    command.usage = transitsUsage();
     command.valued = {"from", "to", "transiting", "natal", "aspects"};
     command.flags = {"json", "csv"};
     command.checkOptions = [](const CliArgs& args) {
@@ -101,11 +125,12 @@ int runTransits(AppState& state, int argc, char** argv, int first) {
 
     // The selection: the lists given, the options' marks for the others.
     TransitQuery query = transitQueryFromSelection(job->options.transits, 0, 0);
-    if (const auto list = args.value("transiting"); list && !readList("transiting", *list, BodyCount, pointNames(BodyCount), query.transiting))
+    if (const auto list = args.value("transiting");
+        list && !readPointList("transiting", *list, bodyEntries(BodyCount), query.transiting))
         return CliUsage;
-    if (const auto list = args.value("natal"); list && !readList("natal", *list, NatalPointCount, pointNames(NatalPointCount), query.natal))
+    if (const auto list = args.value("natal"); list && !readPointList("natal", *list, natalEntries(), query.natal))
         return CliUsage;
-    if (const auto list = args.value("aspects"); list && !readList("aspects", *list, AspectCount, aspectKeys(s), query.aspects))
+    if (const auto list = args.value("aspects"); list && !readList("aspects", *list, aspectKeys(s), query.aspects))
         return CliUsage;
     auto none = [](const auto& marks) {
         for (bool m : marks)
@@ -138,7 +163,7 @@ int runTransits(AppState& state, int argc, char** argv, int first) {
     const TransitResult result = searchTransits(job->radix, query, job->options);
     if (result.status == TransitStatus::OutsideEphemeris)
         return cliError(CliFailure, "the period lies outside the ephemeris files for " +
-                                        std::string(PointNames[result.body]) + " (" + *args.value("from") + " to " +
+                                        std::string(pointName(result.body)) + " (" + *args.value("from") + " to " +
                                         *args.value("to") + ")");
     if (result.status != TransitStatus::Ok)
         return cliError(CliFailure, "the transit search failed");
@@ -149,34 +174,30 @@ int runTransits(AppState& state, int argc, char** argv, int first) {
         Json events = Json::array();
         for (const TransitEvent& e : result.events)
             events.push(Json::object()
-                            .set("transiting", PointNames[e.transiting])
-                            .set("natal", PointNames[e.natal])
+                            .set("transiting", pointName(e.transiting))
+                            .set("natal", natalPointName(e.natal))
                             .set("aspect", keys[std::size_t(e.aspect)])
                             .set("jdUT", e.exactUT)
                             .set("exact", localText(place, e.exactUT))
                             .set("enters", localText(place, e.entersUT))
                             .set("leaves", localText(place, e.leavesUT))
-                            .set("motion", e.motion));
+                            .set("motion", e.motion)
+                            .set("kind", eventKind(e))
+                            .set("distance", std::round(eventDistance(e) * DistanceScale) / DistanceScale));
         std::cout << Json::object().set("events", std::move(events)).dump() << "\n";
     } else if (args.has("csv")) {
-        std::cout << "transiting,natal,aspect,jdUT,exact,enters,leaves,motion\n";
-        for (const TransitEvent& e : result.events) {
-            char jd[32];
-            std::snprintf(jd, sizeof jd, "%.6f", e.exactUT);
-            std::cout << PointNames[e.transiting] << ',' << PointNames[e.natal] << ',' << keys[std::size_t(e.aspect)]
-                      << ',' << jd << ',' << localText(place, e.exactUT) << ','
-                      << localText(place, e.entersUT) << ',' << localText(place, e.leavesUT) << ','
-                      << e.motion << "\n";
-        }
-    } else {
-        auto motionMark = [](int motion) {
-            return motion == TransitRetrograde ? "R" : motion == TransitStationary ? "S" : " ";
-        };
+        std::cout << "transiting,natal,aspect,jdUT,exact,enters,leaves,motion,kind,distance\n";
         for (const TransitEvent& e : result.events)
-            std::cout << localText(place, e.exactUT) << "  " << PointNames[e.transiting] << ' '
-                      << keys[std::size_t(e.aspect)] << ' ' << PointNames[e.natal] << ' ' << motionMark(e.motion)
-                      << "  from "
-                      << localText(place, e.entersUT) << " to " << localText(place, e.leavesUT) << "\n";
+            std::cout << pointName(e.transiting) << ',' << natalPointName(e.natal) << ','
+                      << keys[std::size_t(e.aspect)] << ',' << formatReal(e.exactUT, 0, 6) << ','
+                      << localText(place, e.exactUT) << ',' << localText(place, e.entersUT) << ','
+                      << localText(place, e.leavesUT) << ',' << e.motion << ',' << eventKind(e) << ','
+                      << formatReal(eventDistance(e), 0, DistanceDecimals) << "\n";
+    } else {
+        for (const TransitEvent& e : result.events)
+            std::cout << localText(place, e.exactUT) << "  " << pointName(e.transiting) << ' '
+                      << keys[std::size_t(e.aspect)] << ' ' << natalPointName(e.natal) << ' ' << motionText(e)
+                      << "  from " << localText(place, e.entersUT) << " to " << localText(place, e.leavesUT) << "\n";
     }
     return CliOk;
 }

@@ -20,26 +20,38 @@
 #include "Ephemeris.h"
 #include "FixedText.h"
 #include "JulianMoment.h"
+#include "PointLists.h"
 #include "TownList.h"
 #include "TransitMoment.h"
 #include "WhenCharts.h"
 
 namespace {
 
-const char* const ReturnsUsage =
-    "Usage: zodikeon-cli returns --file PATH.hor --body sun|moon|mercury|venus|mars|jupiter|saturn\n"
-    "              --from Y-M-D [--to Y-M-D] [--town NAME | --lon DEG --lat DEG] [--json]\n"
-    "              [--options PATH.zdo] [--house 0..9|NAME] [--node mean|true] [--lang en|hu]\n\n"
-    "The moments at which the body comes back to its longitude in the chart, to a fraction of a\n"
-    "second: every return from the start of the day --from to the end of the day --to (on the\n"
-    "clock of the chart's place), or without --to the next return from the start of --from with\n"
-    "the other crossings of its retrograde loop (Mercury to Saturn may cross three times). Each\n"
-    "return chart is cast at the chart's place, or at --town or --lon/--lat (signed decimal\n"
-    "degrees, East and North positive), on the clock of that place at the moment (zone and summer\n"
-    "time from the town database; a bare position takes the zone of the nearest town, or local\n"
-    "mean time far from any).\n"
-    "--json prints {\"returns\": [{\"body\", \"jdUT\", \"motion\": \"direct\"|\"retrograde\", \"chart\"}]},\n"
-    "where \"chart\" has the fields of 'chart --json'.\n";
+// The bodies whose returns are searched, by the command line's names.
+std::vector<std::string> returnBodyNames() { return pointNames(bodyEntries(ReturnBodyCount)); }
+
+std::string joined(const std::vector<std::string>& names, const std::string& separator, const std::string& last) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == names.size() ? last : separator) + names[i];
+    return out;
+}
+
+std::string returnsUsage() {
+    return "Usage: zodikeon-cli returns --file PATH.hor --body " + joined(returnBodyNames(), "|", "|") + "\n" +
+           "              --from Y-M-D [--to Y-M-D] [--town NAME | --lon DEG --lat DEG] [--json]\n"
+           "              [--options PATH.zdo] [--house 0..9|NAME] [--node mean|true] [--lang en|hu]\n\n"
+           "The moments at which the body comes back to its longitude in the chart, to a fraction of a\n"
+           "second: every return from the start of the day --from to the end of the day --to (on the\n"
+           "clock of the chart's place), or without --to the next return from the start of --from with\n"
+           "the other crossings of its retrograde loop (Mercury to Saturn may cross three times). Each\n"
+           "return chart is cast at the chart's place, or at --town or --lon/--lat (signed decimal\n"
+           "degrees, East and North positive), on the clock of that place at the moment (zone and summer\n"
+           "time from the town database; a bare position takes the zone of the nearest town, or local\n"
+           "mean time far from any).\n"
+           "--json prints {\"returns\": [{\"body\", \"jdUT\", \"motion\": \"direct\"|\"retrograde\", \"chart\"}]},\n"
+           "where \"chart\" has the fields of 'chart --json'.\n";
+}
 
 const char* const ProgressUsage =
     "Usage: zodikeon-cli progress --file PATH.hor --to Y-M-D [--tertiary] [--quotidian] [--json]\n"
@@ -63,12 +75,10 @@ const char* const MidtimeUsage =
     "of the town database, or local mean time far from any). --json prints the fields of\n"
     "'chart --json'.\n";
 
-const char* const BodyNames[ReturnBodyCount] = {"sun", "moon", "mercury", "venus", "mars", "jupiter", "saturn"};
-
 std::optional<int> returnBodyOf(const std::string& name) {
-    for (int b = 0; b < ReturnBodyCount; ++b)
-        if (name == BodyNames[b])
-            return b;
+    const std::optional<int> entry = pointNameEntryOf(name);
+    if (entry && isReturnBody(*entry))
+        return entry;
     return std::nullopt;
 }
 
@@ -146,9 +156,9 @@ std::string placeName(const BirthMoment& m) {
 }
 
 // The options every command here shares with chart.
-ChartJobCommand whenCommand(const char* usage) {
+ChartJobCommand whenCommand(std::string usage) {
     ChartJobCommand c;
-    c.usage = usage;
+    c.usage = std::move(usage);
     c.flags = {"json"};
     return c;
 }
@@ -190,7 +200,7 @@ int returnPlaceOf(const CliArgs& args, const TownDatabase& db, ReturnPlace& plac
 }  // namespace
 
 int runReturns(AppState& state, int argc, char** argv, int first) {
-    ChartJobCommand command = whenCommand(ReturnsUsage);
+    ChartJobCommand command = whenCommand(returnsUsage());
     command.valued = {"body", "from", "to"};
     command.placeOptions = true;
     std::optional<int> body;
@@ -204,7 +214,7 @@ int runReturns(AppState& state, int argc, char** argv, int first) {
             return cliError(CliUsage, "--body and --from are needed");
         body = returnBodyOf(*args.value("body"));
         if (!body)
-            return cliError(CliUsage, "--body must be sun, moon, mercury, venus, mars, jupiter or saturn, not '" +
+            return cliError(CliUsage, "--body must be " + joined(returnBodyNames(), ", ", " or ") + ", not '" +
                                           *args.value("body") + "'");
         if (args.has("town") && (args.has("lon") || args.has("lat")))
             return cliError(CliUsage, "--town gives the position: leave out --lon and --lat");
@@ -222,7 +232,7 @@ int runReturns(AppState& state, int argc, char** argv, int first) {
     if (const int code = loadChartJob(state, argc, argv, first, command, *job); code || job->stage == ChartJobStage::Help)
         return code;
     const CliArgs& args = job->args;
-    const std::string bodyName = *args.value("body");
+    const std::string bodyName(pointName(*body));
 
     TownDatabase db;
     loadTowns(state, db);

@@ -260,3 +260,46 @@ TEST(CliFiles, writingThroughASymbolicLinkKeepsTheLink) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("real")), {}), 3);
 }
+
+// The workers hand their chunks back in input order: several thousand generated records, with
+// refused lines among them, come out of several workers byte for byte as out of one, both the
+// charts and the refusals. Every field is written, so a chart computed from another record or
+// with another's state would show.
+TEST(CliBatch, severalWorkersWriteWhatOneWorkerWrites) {
+    constexpr int Records = 3000;
+    TempDir dir;
+    std::string csv = "name,date,time,zone,latitude,longitude\n";
+    unsigned state = 12345;
+    const auto next = [&](unsigned range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % range;
+    };
+    int refused = 0;
+    for (int i = 0; i < Records; ++i) {
+        if (i % 97 == 13) {
+            csv += "Cut" + std::to_string(i) + ",1980-07-01\n";
+            ++refused;
+            continue;
+        }
+        char line[128];
+        std::snprintf(line, sizeof line, "P%d,%04u-%02u-%02u,%02u:%02u:%02u,%c%u:%s,%d.%03u,%d.%03u\n", i,
+                      1800 + next(250), 1 + next(12), 1 + next(28), next(24), next(60), next(60),
+                      next(2) ? '+' : '-', next(12), next(2) ? "30" : "00", int(next(130)) - 65, next(1000),
+                      int(next(358)) - 179, next(1000));
+        csv += line;
+    }
+    const std::string in = dir.write("many.csv", csv);
+    const std::string fields = "line,name,date,time,zone,latitude,longitude,jd,lon,lat,speed,decl,ra,sign,house,"
+                               "cusps,axes,aspects";
+    const CliRun one = runCli({"batch", "--in", in, "--format", "csv", "--fields", fields, "--jobs", "1"});
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_EQ(lines(one.out).size(), std::size_t(1 + Records - refused));
+    EXPECT_EQ(lines(one.err).size(), std::size_t(refused));
+    for (const char* jobs : {"4"}) {
+        SCOPED_TRACE(jobs);
+        const CliRun many = runCli({"batch", "--in", in, "--format", "csv", "--fields", fields, "--jobs", jobs});
+        ASSERT_EQ(many.exitCode, 0) << many.err;
+        EXPECT_TRUE(many.out == one.out);
+        EXPECT_EQ(many.err, one.err);
+    }
+}

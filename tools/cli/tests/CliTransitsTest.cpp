@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <sstream>
 
 #include "CliRun.h"
@@ -154,7 +156,7 @@ TEST_F(TransitsCli, jsonEventsComeInDateOrderOnTheClockOfThePlace) {
     std::istringstream lines(csv.out);
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line, "transiting,natal,aspect,jdUT,exact,enters,leaves,motion");
+    EXPECT_EQ(line, "transiting,natal,aspect,jdUT,exact,enters,leaves,motion,kind,distance");
     int i = 0;
     while (std::getline(lines, line)) {
         ASSERT_LT(i, events.size());
@@ -203,4 +205,86 @@ TEST_F(TransitsCli, datesBeforeTheReformAreJulianBothWays) {
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date["year"].toInt(), date["month"].toInt(),
                   date["day"].toInt());
     EXPECT_EQ(conjunctions[0].toObject()["exact"].toString().toStdString().substr(0, 10), text);
+}
+
+// A station within the orb that stops short of the aspect and a pass through it are told apart:
+// "kind" says which, and "distance" how far from exact the body stands at the moment listed,
+// checked against the longitudes of the charts of the natal and the listed moment. The CSV says
+// the same, and the text marks the station as one.
+TEST_F(TransitsCli, stationsAndExactPassesAreToldApartWithTheirDistance) {
+    const std::vector<std::string> search = {"--from", "2027-01-01", "--to", "2027-12-31", "--transiting",
+                                             "mars,jupiter,saturn", "--natal", "sun,moon,venus,asc,mc", "--aspects",
+                                             "con,sex,qua,tri,opp"};
+    auto run = [&](const char* format) {
+        std::vector<std::string> args = search;
+        if (*format)
+            args.insert(args.begin(), format);
+        return transits(args);
+    };
+    const CliRun json = run("--json"), csv = run("--csv"), text = run("");
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+
+    const QJsonObject natalChart = parse(runCli({"chart", "--json", "--file", natal}).out);
+    // The natal longitude of a point by its command-line name, and an aspect's angle by its key.
+    const std::map<QString, int> bodyIndex = {{"sun", 0}, {"moon", 1}, {"venus", 3}, {"mars", 4}, {"jupiter", 5},
+                                              {"saturn", 6}};
+    auto natalLon = [&](const QString& name) {
+        if (name == "asc" || name == "mc")
+            return natalChart["axis"].toArray().at(name == "asc" ? 0 : 1).toDouble();
+        return natalChart["lon"].toArray().at(bodyIndex.at(name)).toDouble();
+    };
+    const std::map<QString, double> angle = {{"con", 0}, {"sex", 60}, {"qua", 90}, {"tri", 120}, {"opp", 180}};
+
+    const QJsonArray events = parse(json.out)["events"].toArray();
+    std::istringstream csvLines(csv.out), textLines(text.out);
+    std::string csvLine, textLine;
+    std::getline(csvLines, csvLine);
+    EXPECT_EQ(csvLine, "transiting,natal,aspect,jdUT,exact,enters,leaves,motion,kind,distance");
+    int stations = 0, passes = 0;
+    for (const auto& value : events) {
+        const QJsonObject e = value.toObject();
+        SCOPED_TRACE(QJsonDocument(e).toJson().toStdString());
+        ASSERT_TRUE(std::getline(csvLines, csvLine));
+        ASSERT_TRUE(std::getline(textLines, textLine));
+        const QString kind = e["kind"].toString();
+        const double distance = e["distance"].toDouble(-1);
+        ASSERT_TRUE(kind == "exact" || kind == "station");
+        char tail[64];
+        std::snprintf(tail, sizeof tail, ",%s,%.6f", kind.toStdString().c_str(), distance);
+        EXPECT_EQ(csvLine.substr(csvLine.size() - std::strlen(tail)), tail) << csvLine;
+        if (kind == "exact") {
+            ++passes;
+            EXPECT_EQ(distance, 0.0);
+            EXPECT_EQ(textLine.find("station"), std::string::npos) << textLine;
+            continue;
+        }
+        ++stations;
+        EXPECT_EQ(e["motion"].toInt(), 0);
+        // The transiting body's longitude at the listed moment (on Greenwich time to the second:
+        // at its station the body stands still far within that).
+        const std::string moment = clockText(e["jdUT"].toDouble(), 0.0);
+        const CliRun then = runCli({"chart", "--json", "--date", moment.substr(0, 10), "--time", moment.substr(11),
+                                    "--zone", "+0:00", "--lat", "47.5", "--lon", "19.05"});
+        ASSERT_EQ(then.exitCode, 0) << then.err;
+        const QJsonArray lons = parse(then.out)["lon"].toArray();
+        ASSERT_EQ(lons.size(), 24);
+        const double lon = lons[bodyIndex.at(e["transiting"].toString())].toDouble();
+        const double target = natalLon(e["natal"].toString());
+        double off = 360;
+        for (const double side : {1.0, -1.0}) {
+            const double d = std::fmod(std::fabs(lon - target - side * angle.at(e["aspect"].toString())), 360.0);
+            off = std::min(off, std::min(d, 360.0 - d));
+        }
+        EXPECT_GT(distance, 0.0);
+        EXPECT_NEAR(distance, off, 1e-4);
+        const long minutes = std::lround(distance * 60);
+        char label[48];
+        std::snprintf(label, sizeof label, " station, %ld\u00B0%02ld' off  from ", minutes / 60, minutes % 60);
+        EXPECT_NE(textLine.find(label), std::string::npos) << textLine;
+    }
+    EXPECT_FALSE(std::getline(csvLines, csvLine));
+    EXPECT_GT(passes, 0);
+    EXPECT_GT(stations, 0);
 }
