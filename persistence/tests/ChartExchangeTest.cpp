@@ -140,15 +140,22 @@ TEST(ExchangeFields, formsOfDatesTimesAnglesAndZones) {
     }
     EXPECT_EQ(geoAngleText(*parseGeoAngle("122w25:10", 'e', 'w', 180), 'e', 'w'), "122w25:10");
 
+    // Every offset written with digits is that offset, to the second; only "lmt" (or "*" with the
+    // mean-time flag, read by the AAF reader) asks for the longitude's mean time.
     const struct {
         const char* text;
         RecordClock clock;
         int minutes;
+        int seconds;
     } zones[] = {
-        {"1he", RecordClock::Zone, 60},       {"1hE00", RecordClock::Zone, 60},  {"8hw00", RecordClock::Zone, -480},
-        {"5hw30", RecordClock::Zone, -330},   {"0e21:48", RecordClock::LocalMean, 0}, {"+5:30", RecordClock::Zone, 330},
-        {"-0330", RecordClock::Zone, -210},   {"GMT", RecordClock::Greenwich, 0}, {"lmt", RecordClock::LocalMean, 0},
-        {"*", RecordClock::Unknown, 0},       {"", RecordClock::Unknown, 0},      {"1", RecordClock::Zone, 60},
+        {"1he", RecordClock::Zone, 60, 0},       {"1hE00", RecordClock::Zone, 60, 0},
+        {"8hw00", RecordClock::Zone, -480, 0},   {"5hw30", RecordClock::Zone, -330, 0},
+        {"0e21:48", RecordClock::Zone, 21, 48},  {"0w17:10", RecordClock::Zone, -17, -10},
+        {"00E00", RecordClock::Zone, 0, 0},      {"5W30", RecordClock::Zone, -330, 0},
+        {"+5:30", RecordClock::Zone, 330, 0},    {"-0330", RecordClock::Zone, -210, 0},
+        {"GMT", RecordClock::Greenwich, 0, 0},   {"lmt", RecordClock::LocalMean, 0, 0},
+        {"*", RecordClock::Unknown, 0, 0},       {"", RecordClock::Unknown, 0, 0},
+        {"1", RecordClock::Zone, 60, 0},
     };
     for (const auto& row : zones) {
         SCOPED_TRACE(row.text);
@@ -156,8 +163,9 @@ TEST(ExchangeFields, formsOfDatesTimesAnglesAndZones) {
         ASSERT_TRUE(z);
         EXPECT_EQ(z->clock, row.clock);
         EXPECT_EQ(z->minutes, row.minutes);
+        EXPECT_EQ(z->seconds, row.seconds);
     }
-    for (const char* bad : {"1hx00", "25he00", "1he60", "+24:00", "CET", "0e21:61"})
+    for (const char* bad : {"1hx00", "25he00", "1he60", "+24:00", "CET", "0e21:61", "24e00"})
         EXPECT_FALSE(parseZone(bad)) << bad;
 }
 
@@ -333,13 +341,13 @@ TEST(ChartImport, writesOneFilePerChartWithoutTouchingTheFolder) {
     const std::string folder = dir.file("charts");
     std::filesystem::create_directories(folder);
     // A chart of the same name is already there: it stays as it was.
-    dir.write("charts/Ferber,_Tobias.hor", "mine");
+    dir.write("charts/Ferber_Tobias.hor", "mine");
     const std::string file = dir.write("in.aaf", AafCollection);
     const ImportReport report = importCharts(file, std::nullopt, folder, nullptr, englishStrings(), ChartBlocks{});
     EXPECT_EQ(report.status, ImportStatus::Ok);
     ASSERT_EQ(report.written.size(), 5u);
-    EXPECT_EQ(report.written[0], folder + "/Ferber,_Tobias_2.hor");
-    EXPECT_EQ(dir.read("charts/Ferber,_Tobias.hor"), "mine");
+    EXPECT_EQ(report.written[0], folder + "/Ferber_Tobias_2.hor");
+    EXPECT_EQ(dir.read("charts/Ferber_Tobias.hor"), "mine");
     EXPECT_EQ(report.refused.size(), 6u);
     EXPECT_EQ(report.notices.size(), 1u);
 

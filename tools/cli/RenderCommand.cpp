@@ -6,13 +6,13 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 
 #include "AppState.h"
 #include "ChartJob.h"
 #include "ChartView.h"
 #include "CliCommands.h"
 #include "CollationOption.h"
+#include "NumberText.h"
 #include "ProfileFile.h"
 #include "ViewZoom.h"
 
@@ -23,11 +23,7 @@ constexpr int MaxSide = 10000;
 constexpr long long MaxDrawingPixels = 1LL << 28;
 
 // A zoom limit as the usage states it: 0.2, 10.
-std::string zoomText(double zoom) {
-    std::ostringstream s;
-    s << zoom;
-    return s.str();
-}
+std::string zoomText(double zoom) { return shortestNumber(zoom); }
 
 std::string renderUsage() {
     return "Usage: zodikeon-cli render --view VIEW --out FILE [--width PX] [--height PX] [--smoothing 0|1|2|4]\n"
@@ -157,9 +153,11 @@ int runRender(AppState& state, int argc, char** argv, int first) {
             (args.has("smoothing") && smoothing != 0 && smoothing != 1 && smoothing != 2 && smoothing != 4))
             return cliError(CliFailure, "--smoothing must be 0, 1, 2 or 4");
         if (const auto z = args.value("zoom")) {
-            char* end = nullptr;
-            zoom = std::strtod(z->c_str(), &end);
-            if (z->empty() || *end != '\0' || !(zoom >= MinZoom && zoom <= MaxZoom))
+            // Read after the drawing session has set the locale from the environment: "0.5"
+            // whatever its decimal separator.
+            const std::optional<double> value = parseNumber(*z);
+            zoom = value.value_or(0.0);
+            if (!value || !(zoom >= MinZoom && zoom <= MaxZoom))
                 return cliError(CliFailure, "--zoom must be a number from " + zoomText(MinZoom) + " to " + zoomText(MaxZoom));
         }
         return int(CliOk);

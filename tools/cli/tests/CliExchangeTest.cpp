@@ -58,7 +58,7 @@ TEST(CliImport, writesTheChartsAndListsTheRefusedRecordsWithTheirLines) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto out = lines(r.out);
     ASSERT_EQ(out.size(), 4u) << r.out;
-    EXPECT_EQ(out[0], dir.file("charts") + "/Atlas,_Anna.hor");
+    EXPECT_EQ(out[0], dir.file("charts") + "/Atlas_Anna.hor");
     EXPECT_EQ(out[3], "3 chart(s) written to " + dir.file("charts"));
     EXPECT_EQ(lines(r.err), (std::vector<std::string>{
                                 file + ": Line 6: the birthplace 'Zzyzxqq' is not in the atlas: give its coordinates",
@@ -74,7 +74,7 @@ TEST(CliImport, writesTheChartsAndListsTheRefusedRecordsWithTheirLines) {
     // A second import adds files beside the first ones.
     const CliRun again = runCli({"import", file, "--into", dir.file("charts")});
     ASSERT_EQ(again.exitCode, 0);
-    EXPECT_EQ(lines(again.out).at(0), dir.file("charts") + "/Atlas,_Anna_2.hor");
+    EXPECT_EQ(lines(again.out).at(0), dir.file("charts") + "/Atlas_Anna_2.hor");
 }
 
 TEST(CliImport, failuresAndTheirExitCodes) {
