@@ -265,10 +265,11 @@ bool isNoteMark(std::string_view line, int id) {
     return false;
 }
 
-// The first line of `notes` (up to CR LF) when it is the text of `id`; removes it.
+// The first line of `notes` (up to CR LF) when it is the text of `id`; removes it. A mark that
+// ends the notes with a line break stays: the import would not write that break again.
 bool takeNoteMark(std::string_view& notes, int id) {
     const auto end = notes.find("\r\n");
-    if (!isNoteMark(notes.substr(0, end), id))
+    if (!isNoteMark(notes.substr(0, end), id) || (end != std::string_view::npos && end + 2 == notes.size()))
         return false;
     notes.remove_prefix(end == std::string_view::npos ? notes.size() : end + 2);
     return true;

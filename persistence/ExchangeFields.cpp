@@ -196,8 +196,9 @@ std::optional<double> parseJulianDay(std::string_view text) {
     const auto value = decimalNumber(trimBlanks(text), true);
     if (!value)
         return std::nullopt;
-    const double first = calendarToJulianDay(MinYear, 1, 1, 0.0, false);
-    const double last = calendarToJulianDay(MaxYear, 12, 31, 24.0, true);
+    // The years a chart holds, in whichever calendar reaches further.
+    const double first = std::min(calendarToJulianDay(MinYear, 1, 1, 0.0, false), calendarToJulianDay(MinYear, 1, 1, 0.0, true));
+    const double last = std::max(calendarToJulianDay(MaxYear, 12, 31, 24.0, true), calendarToJulianDay(MaxYear, 12, 31, 24.0, false));
     if (*value < first || *value >= last)
         return std::nullopt;
     return value;

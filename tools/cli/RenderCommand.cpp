@@ -153,8 +153,7 @@ int runRender(AppState& state, int argc, char** argv, int first) {
             (args.has("smoothing") && smoothing != 0 && smoothing != 1 && smoothing != 2 && smoothing != 4))
             return cliError(CliFailure, "--smoothing must be 0, 1, 2 or 4");
         if (const auto z = args.value("zoom")) {
-            // Read after the drawing session has set the locale from the environment: "0.5"
-            // whatever its decimal separator.
+            // "0.5" whatever the locale: the drawing session sets it from the environment.
             const std::optional<double> value = parseNumber(*z);
             zoom = value.value_or(0.0);
             if (!value || !(zoom >= MinZoom && zoom <= MaxZoom))
