@@ -371,8 +371,10 @@ TEST(ChartImport, writesOneFilePerChartWithoutTouchingTheFolder) {
 }
 
 TEST(ChartExport, readBackGivesTheSameCharts) {
-    // Charts as the program makes them: every clock, both hemispheres, seconds, notes.
-    std::vector<RadixData> charts(4);
+    // Charts as the program makes them: every clock, both hemispheres, seconds, notes; and those
+    // that came back lost, doubled or moved: the highest latitude, line breaks in names, towns
+    // and notes, a calendar that is not the one of its day, the first and last hours.
+    std::vector<RadixData> charts(9);
     const auto make = [](RadixData& r, const char* name, CalDate date, ClockTime time, GeoAngle lat, GeoAngle lon,
                          std::uint8_t kind, int zoneEast, const char* town, const char* notes) {
         setFixedText(r.name, name);
@@ -393,6 +395,16 @@ TEST(ChartExport, readBackGivesTheSameCharts) {
          GeoAngle(151, 12, 36, false), TimeLMT, 0, "Sydney, Australia", "said \"hello\"");
     make(charts[3], "\xD5si", CalDate(-43, 3, 15, false), {11, 0, 0}, GeoAngle(41, 54, 0, false),
          GeoAngle(12, 30, 0, false), TimeGMT, 0, "", "");
+    make(charts[4], "North, Pole", CalDate(2000, 6, 21, true), {12, 0, 0}, GeoAngle(89, 30, 0, false),
+         GeoAngle(180, 0, 0, true), TimeZone, 0, "+ Station", "one\rtwo #A93:x,y\nthree\r\n#COM:four");
+    make(charts[5], "Line\nBreak, Anna", CalDate(1700, 2, 29, false), {8, 0, 0}, GeoAngle(52, 0, 0, false),
+         GeoAngle(4, 0, 0, false), TimeZone, 60, "Town, with\r\nbreak", "");
+    make(charts[6], "Early, Gregorian", CalDate(1500, 3, 10, true), {8, 0, 0}, GeoAngle(41, 54, 0, false),
+         GeoAngle(12, 30, 0, false), TimeGMT, 0, "Roma", "");
+    make(charts[7], "Last", CalDate(5000, 12, 31, true), {22, 59, 59}, GeoAngle(0, 0, 0, false),
+         GeoAngle(0, 0, 0, false), TimeZone, -60, "", "");
+    make(charts[8], "First", CalDate(-4999, 1, 1, false), {1, 0, 0}, GeoAngle(0, 30, 0, true),
+         GeoAngle(0, 0, 0, false), TimeZone, 60, "", "");
 
     for (const ExchangeFormat format : {ExchangeFormat::Aaf, ExchangeFormat::Csv}) {
         SCOPED_TRACE(format == ExchangeFormat::Aaf ? "AAF" : "CSV");
@@ -414,6 +426,7 @@ TEST(ChartExport, readBackGivesTheSameCharts) {
             EXPECT_EQ(momentOf(back.moment), momentOf(charts[k].moment));
             EXPECT_EQ(back.moment.sex, charts[k].moment.sex);
             EXPECT_EQ(back.moment.timeKind, charts[k].moment.timeKind);
+            EXPECT_EQ(back.moment.localDate.isGregorian(), charts[k].moment.localDate.isGregorian());
         }
     }
 }
