@@ -77,6 +77,27 @@ TEST(CliImport, writesTheChartsAndListsTheRefusedRecordsWithTheirLines) {
     EXPECT_EQ(lines(again.out).at(0), dir.file("charts") + "/Atlas_Anna_2.hor");
 }
 
+TEST(CliImport, anUnknownTimeIsToldAndExportedAsUnknownAgain) {
+    TempDir dir;
+    const std::string file = dir.write("in.aaf",
+                                       "#A93:Windsor,Charles Prince,m,14.11.1948,*,London,GB\n"
+                                       "#B93:2432869.875000,51n30,0w10,0hw00,0\n"
+                                       "#A93:Summer,Sam,m,1.7.1983,14:30,Munich,D\n#B93:*,48n08,11e34,1hE00,1\n"
+                                       "#A93:Old,Otto,m,03.03.1500J,12:00,Roma,I\n#B93:*,41n54,12e29,*,m\n");
+    const CliRun r = runCli({"import", file, "--into", dir.file("charts")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 4u) << r.out;
+    EXPECT_EQ(out[0], dir.file("charts") + "/Windsor_Charles_Prince.hor");
+    EXPECT_EQ(lines(r.err), (std::vector<std::string>{file + ": note: Line 1: no time of birth: imported as 12:00 and "
+                                                             "marked \"time unknown\" in the notes"}));
+    const CliRun exported = runCli({"export", "--out", dir.file("out.aaf"), out[0], out[1], out[2]});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    const std::string text = dir.read("out.aaf");
+    for (const char* written : {",14.11.1948,*,London,GB\n", ",11e34,1he00,1\n", ",3.3.1500j,12:00,", ",0e49:56,m\n"})
+        EXPECT_NE(text.find(written), std::string::npos) << written << "\n" << text;
+}
+
 TEST(CliImport, failuresAndTheirExitCodes) {
     TempDir dir;
     const struct {
