@@ -156,6 +156,7 @@ std::optional<RecordIssue> readRecord(const std::vector<Chunk>& chunks, TextEnco
         if (!r.date)
             return RecordIssue{a.line, RecordIssueKind::BadDate, text(af[3])};
     }
+    r.timeUnknown = af[4].empty();
     if (!af[4].empty()) {
         r.time = parseClockTime(af[4]);
         if (!r.time)

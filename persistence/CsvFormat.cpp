@@ -191,7 +191,8 @@ bool readCsv(std::string_view bytes, const ExchangeSink& sink) {
             refuse(RecordIssueKind::BadDate, Date);
             continue;
         }
-        if (!raw(Time).empty() && !(r.time = parseClockTime(raw(Time)))) {
+        r.timeUnknown = at[Time] >= 0 && (raw(Time).empty() || raw(Time) == "*");
+        if (!r.timeUnknown && !raw(Time).empty() && !(r.time = parseClockTime(raw(Time)))) {
             refuse(RecordIssueKind::BadTime, Time);
             continue;
         }
@@ -208,6 +209,7 @@ bool readCsv(std::string_view bytes, const ExchangeSink& sink) {
                 continue;
             }
             r.zoneMinutes += 60;
+            r.summerHours = 1;
         }
         if (!raw(Latitude).empty() &&
             !(r.latitude = parseGeoAngle(raw(Latitude), 'n', 's', BirthMoment::MaxLatitude))) {

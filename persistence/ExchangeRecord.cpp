@@ -219,10 +219,12 @@ ChartFromRecord chartFromRecord(const ExchangeRecord& record, const TownDatabase
     };
     if (!record.date && !record.julianDay)
         return refuse(RecordIssueKind::NoDate);
-    // A date without its time is a chart of noon, marked so: its Julian day (made from some
-    // guessed time) says nothing of the moment.
-    const bool timeUnknown = record.date && !record.time;
-    const bool civil = record.date.has_value();
+    // A date whose time the record says is unknown is a chart of noon, marked so: its Julian
+    // day (made from some guessed time) says nothing of the moment.
+    const bool timeUnknown = record.date && !record.time && record.timeUnknown;
+    if (!record.time && !record.julianDay && !timeUnknown)
+        return refuse(RecordIssueKind::NoTime);
+    const bool civil = record.date && (record.time || timeUnknown);
 
     const TownRecord* town = nullptr;
     const bool positioned = record.latitude && record.longitude;

@@ -26,7 +26,8 @@ struct ExchangeRecord {
     std::string horType;  // empty: the default type
     std::uint8_t sex = SexNotSet;
     std::optional<CalDate> date;  // the entered date; its calendar as the record or the date says
-    std::optional<ClockTime> time;  // none with a date: the time is not known
+    std::optional<ClockTime> time;
+    bool timeUnknown = false;  // the record says it has no time ("*", an empty time field)
     RecordClock clock = RecordClock::Unknown;
     int zoneMinutes = 0;  // summer time included
     int zoneSeconds = 0;  // seconds beyond the minutes, with the sign of the offset

@@ -304,7 +304,8 @@ TEST(CsvReader, columnsByNameQuotingAndRefusals) {
     EXPECT_EQ(fixedText(c.charts[0].name), "Kiss, \xC9va");
     EXPECT_EQ(momentOf(c.charts[0].moment),
               "1975-04-12 06:30:00.000 / UT 1975-04-12 04:30:00.000 / kind 2 +02:00 / 47.498611 19.040278 / Budapest");
-    EXPECT_EQ(fixedText(c.charts[0].notes), "line one\r\nline \"two\"");
+    // The summer time the row adds to its zone is marked, so that an AAF export gives it apart.
+    EXPECT_EQ(fixedText(c.charts[0].notes), "The zone includes 1 hour of summer time.\r\nline one\r\nline \"two\"");
     EXPECT_EQ(momentOf(c.charts[1].moment),
               "1976-07-04 23:10:05.000 / UT 1976-07-05 04:10:05.000 / kind 2 -05:00 / 40.712800 -74.006000 / New York");
     // Before the calendar reform the date is Julian.

@@ -3,8 +3,7 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <climits>
-#include <cstdlib>
+#include <charconv>
 #include <memory>
 
 #include "AppState.h"
@@ -75,11 +74,12 @@ bool parseFormat(const std::string& path, Format& format) {
 bool parseInt(const std::optional<std::string>& text, int& value) {
     if (!text)
         return true;
-    char* end = nullptr;
-    const long v = std::strtol(text->c_str(), &end, 10);
-    if (text->empty() || *end != '\0' || v < INT_MIN || v > INT_MAX)
+    int v = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, ec] = std::from_chars(text->data(), end, v);
+    if (text->empty() || ec != std::errc() || stop != end)
         return false;
-    value = static_cast<int>(v);
+    value = v;
     return true;
 }
 
