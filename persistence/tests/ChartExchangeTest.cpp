@@ -611,3 +611,25 @@ TEST(ChartExport, readBackGivesTheSameChartsUnderADecimalCommaLocale) {
     EXPECT_EQ(r.latitude.decimal(), 47.5);
     EXPECT_EQ(r.longitude.decimal(), -19.25);
 }
+
+TEST(NumberText, readsAndWritesThePointUnderADecimalCommaLocale) {
+    ScopedDecimalComma locale;
+    if (!locale.active())
+        GTEST_SKIP() << ScopedDecimalComma::MissingMessage;
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } rows[] = {
+        {"0.5", 0.5}, {"+1", 1.0}, {"-1e-3", -0.001}, {"47.49861111", 47.49861111},
+        {"1,5", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"", std::nullopt}, {" 1", std::nullopt},
+        {"+-1", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(parseNumber(row.text), row.value);
+    }
+    EXPECT_EQ(fixedDecimals(47.5, 8), "47.50000000");
+    EXPECT_EQ(fixedDecimals(3.14159, 2, 7, true), "  +3.14");
+    EXPECT_EQ(fixedDecimals(-12.5, 1, 3), "-12.5");
+    EXPECT_EQ(shortestNumber(0.2), "0.2");
+}
