@@ -606,10 +606,12 @@ TEST(ChartExport, readBackGivesTheSameChartsUnderADecimalCommaLocale) {
     const Charts read = chartsOf("date,time,zone,lat,lon\n1975-04-12,06:30:15.5,+1:00,47.5,-19.25\n",
                                  ExchangeFormat::Csv);
     ASSERT_EQ(read.charts.size(), 1u);
+    // Copied out: the packed records' fields are not bound to references.
     const BirthMoment& r = read.charts[0].moment;
-    EXPECT_EQ(r.localTime.second, 15.5);
-    EXPECT_EQ(r.latitude.decimal(), 47.5);
-    EXPECT_EQ(r.longitude.decimal(), -19.25);
+    const double second = r.localTime.second, latitude = r.latitude.decimal(), longitude = r.longitude.decimal();
+    EXPECT_EQ(second, 15.5);
+    EXPECT_EQ(latitude, 47.5);
+    EXPECT_EQ(longitude, -19.25);
 }
 
 TEST(NumberText, readsAndWritesThePointUnderADecimalCommaLocale) {
