@@ -2,13 +2,15 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "CodePage.h"
 #include "ExchangeFields.h"
 #include "ExchangeText.h"
 #include "FixedText.h"
+#include "JulianMoment.h"
+#include "StringIds.h"
+#include "StringTable.h"
 
 namespace {
 
@@ -73,6 +75,57 @@ bool isComputedChunk(const std::string& tag) {
     return tag == "LPOS" || tag == "BPOS" || tag == "ZPOS" || tag == "GVAL" || tag == "HPOS" || tag == "ASP";
 }
 
+// The chunk that carries a chart's name, town and notes exactly (Windows-1250, %XX for every
+// byte but letters, digits and ".-_"), written only where the readable fields cannot hold them:
+// a comma or line break in a name, a lone carriage return in the notes. Other programs keep
+// it as an unknown chunk; its fields are "*" where the readable ones are exact.
+constexpr const char* ExactTag = "ZDKTXT";
+
+std::string percentEncoded(std::string_view bytes) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) && u < 0x80)
+            out += c;
+        else if (c == '.' || c == '-' || c == '_')
+            out += c;
+        else
+            out += {'%', hex[u >> 4], hex[u & 15]};
+    }
+    return out;
+}
+
+std::string percentDecoded(std::string_view text) {
+    const auto value = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size() && out.size() < MaxExchangeFieldLength; ++i) {
+        if (text[i] == '%' && i + 2 < text.size() + 0 && value(text[i + 1]) >= 0 && value(text[i + 2]) >= 0) {
+            out += static_cast<char>(value(text[i + 1]) * 16 + value(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// "15.12.1980G", "25.12.1642j": a calendar letter after the date is obeyed as written.
+std::optional<CalDate> aafDate(std::string_view text) {
+    text = trimBlanks(text);
+    std::optional<bool> gregorian;
+    if (!text.empty()) {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text.back())));
+        if (c == 'g' || c == 'j') {
+            gregorian = c == 'g';
+            text.remove_suffix(1);
+        }
+    }
+    return parseDate(text, gregorian);
+}
+
 struct Chunk {
     int line = 0;
     std::string tag;
@@ -99,10 +152,11 @@ std::optional<RecordIssue> readRecord(const std::vector<Chunk>& chunks, TextEnco
     const char sex = af[2].empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(af[2][0])));
     r.sex = sex == 'm' ? SexMale : (sex == 'f' || sex == 'w') ? SexFemale : SexNotSet;
     if (!af[3].empty()) {
-        r.date = parseDate(af[3], std::nullopt);
+        r.date = aafDate(af[3]);
         if (!r.date)
             return RecordIssue{a.line, RecordIssueKind::BadDate, text(af[3])};
     }
+    r.timeUnknown = af[4].empty();
     if (!af[4].empty()) {
         r.time = parseClockTime(af[4]);
         if (!r.time)
@@ -112,6 +166,7 @@ std::optional<RecordIssue> readRecord(const std::vector<Chunk>& chunks, TextEnco
     r.country = text(field(af, 6));
 
     std::vector<std::string> notes;
+    std::optional<std::vector<std::string_view>> exact;
     for (std::size_t k = 1; k < chunks.size(); ++k) {
         const Chunk& c = chunks[k];
         if (c.tag == "B93") {
@@ -129,20 +184,30 @@ std::optional<RecordIssue> readRecord(const std::vector<Chunk>& chunks, TextEnco
                 return RecordIssue{c.line, RecordIssueKind::BadZone, text(bf[3])};
             r.clock = zone->clock;
             r.zoneMinutes = zone->minutes;
+            r.zoneSeconds = zone->seconds;
             const std::string summer = upper(field(bf, 4));
             if (summer == "M" || summer == "L") {
+                r.meanTime = true;
                 if (r.clock == RecordClock::Unknown)
                     r.clock = RecordClock::LocalMean;
             } else if (summer == "1" || summer == "2") {
-                if (r.clock == RecordClock::Zone)
-                    r.zoneMinutes += (summer[0] - '0') * static_cast<int>(MinutesPerHour);
+                if (r.clock == RecordClock::Zone) {
+                    r.summerHours = summer[0] - '0';
+                    r.zoneMinutes += r.summerHours * static_cast<int>(MinutesPerHour);
+                }
             } else if (!summer.empty() && summer != "0") {
                 return RecordIssue{c.line, RecordIssueKind::BadSummerTime, text(field(bf, 4))};
             }
-            if (r.clock == RecordClock::Zone && r.zoneMinutes == 0 && (summer.empty() || summer == "0"))
+            // Zone 0 in the AAF forms is Greenwich time; "+0:00" is a zone that happens to be 0.
+            if (r.clock == RecordClock::Zone && r.zoneMinutes == 0 && r.zoneSeconds == 0 && r.summerHours == 0 &&
+                !r.meanTime && !zone->signedForm)
                 r.clock = RecordClock::Greenwich;
             if (std::abs(r.zoneMinutes) >= 24 * MinutesPerHour)
                 return RecordIssue{c.line, RecordIssueKind::BadZone, text(bf[3])};
+            continue;
+        }
+        if (c.tag == ExactTag) {
+            exact = fields(c.text);
             continue;
         }
         if (isComputedChunk(c.tag) || c.tag == "SUB" || c.tag == "A93")
@@ -155,24 +220,94 @@ std::optional<RecordIssue> readRecord(const std::vector<Chunk>& chunks, TextEnco
         notes.pop_back();
     for (std::size_t k = 0; k < notes.size() && r.notes.size() <= MaxExchangeFieldLength; ++k)
         r.notes += (k ? "\r\n" : "") + notes[k];
+    if (exact) {
+        // The texts exactly as the chart had them; the town stands whole, country included.
+        r.textsAsWritten = true;
+        if (!r.country.empty())
+            r.place += (r.place.empty() ? "" : ", ") + r.country;
+        r.country.clear();
+        if (!field(*exact, 0).empty())
+            r.name = percentDecoded(field(*exact, 0));
+        if (!field(*exact, 1).empty())
+            r.place = percentDecoded(field(*exact, 1));
+        if (!field(*exact, 2).empty())
+            r.notes = percentDecoded(field(*exact, 2));
+    }
     return std::nullopt;
 }
 
+// A readable field: no comma, no line break. Where that changes the text, the exact chunk
+// carries it.
 std::string aafField(std::string_view cp1250Text) {
     std::string text = cp1250ToUtf8(trimBlanks(cp1250Text));
     for (char& c : text)
         if (c == ',')
             c = ';';
+        else if (c == '\r' || c == '\n')
+            c = ' ';
     return text.empty() ? "*" : text;
 }
+
+std::string twoDigitText(long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 // "0e21:48": the local mean time offset of a longitude.
 std::string lmtOffsetText(const GeoAngle& longitude) {
     const long seconds = std::lround(std::fabs(longitude.decimal()) * SecondsPerDegreeOfTime);
-    char text[32];
-    std::snprintf(text, sizeof text, "%ld%c%02ld:%02ld", seconds / 3600, longitude.isNegative() ? 'w' : 'e',
-                  seconds / 60 % 60, seconds % 60);
-    return text;
+    return std::to_string(seconds / 3600) + (longitude.isNegative() ? "w" : "e") + twoDigitText(seconds / 60 % 60) +
+           ":" + twoDigitText(seconds % 60);
+}
+
+// Whether `line` is the text of string `id` in either language: the notes' marks are read
+// whatever language the chart was imported in.
+bool isNoteMark(std::string_view line, int id) {
+    for (const std::uint16_t language : {LanguageEnglish, LanguageHungarian})
+        if (const char* text = builtInString(language, id); text && line == text)
+            return true;
+    return false;
+}
+
+// The first line of `notes` (up to CR LF) when it is the text of `id`; removes it. A mark that
+// ends the notes with a line break stays: the import would not write that break again.
+bool takeNoteMark(std::string_view& notes, int id) {
+    const auto end = notes.find("\r\n");
+    if (!isNoteMark(notes.substr(0, end), id) || (end != std::string_view::npos && end + 2 == notes.size()))
+        return false;
+    notes.remove_prefix(end == std::string_view::npos ? notes.size() : end + 2);
+    return true;
+}
+
+// The readable notes: chunk lines as chunks, runs of other lines as #COM chunks.
+std::string notesChunks(const std::string& cp1250Notes) {
+    std::string notes = cp1250ToUtf8(cp1250Notes);
+    std::string out;
+    bool inComment = false;
+    std::size_t start = 0;
+    while (start <= notes.size() && !notes.empty()) {
+        auto end = notes.find('\n', start);
+        if (end == std::string::npos)
+            end = notes.size();
+        std::string line = notes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // A lone carriage return would end the line for every reader.
+        for (char& c : line)
+            if (c == '\r')
+                c = ' ';
+        const auto tag = chunkTag(line);
+        if (tag && !tag->empty() && *tag != "A93" && *tag != "B93" && *tag != "COM" && *tag != ExactTag &&
+            *tag != "SUB" && !isComputedChunk(*tag)) {
+            out += line + "\n";
+            inComment = false;
+        } else if (!inComment) {
+            out += "#COM:" + line + "\n";
+            inComment = true;
+        } else {
+            // A continuation line must not look like a chunk.
+            out += (!line.empty() && line.front() == '#' ? " " : "") + line + "\n";
+        }
+        start = end + 1;
+    }
+    return out;
 }
 
 }  // namespace
@@ -228,57 +363,77 @@ void readAaf(std::string_view bytes, const ExchangeSink& sink) {
 
 std::string aafRecord(const RadixData& radix) {
     const BirthMoment& m = radix.moment;
-    std::string name(fixedText(radix.name)), first;
+    const std::string fullName(fixedText(radix.name)), fullTown(fixedText(m.town));
+    std::string name = fullName, first;
     if (const auto comma = name.find(", "); comma != std::string::npos) {
         first = name.substr(comma + 2);
         name.resize(comma);
     }
-    std::string town(fixedText(m.town)), country;
+    std::string town = fullTown, country;
     if (town.rfind("+ ", 0) == 0)
         town.erase(0, 2);
     if (const auto comma = town.rfind(", "); comma != std::string::npos) {
         country = town.substr(comma + 2);
         town.resize(comma);
     }
+
+    // What an import marked in the notes goes back into the fields it came from: an unknown
+    // time as "*", the summer time as its own field beside the zone.
+    const std::string allNotes(fixedText(radix.notes));
+    std::string_view notes = allNotes;
+    const bool noon = m.localTime.hour == 12 && m.localTime.minute == 0 && m.localTime.second == 0.0;
+    const bool timeUnknown = noon && takeNoteMark(notes, StrId::TimeUnknownNote);
+    int summer = 0;
+    if (m.timeKind == TimeZone) {
+        for (const auto& [hours, id] : {std::pair{1, StrId::SummerTimeNote}, std::pair{2, StrId::DoubleSummerTimeNote}})
+            if (zoneEastMinutes(m) - hours * 60 > -24 * 60 && takeNoteMark(notes, id)) {
+                summer = hours;
+                break;
+            }
+    }
+
     const char* sex = m.sex == SexMale ? "m" : m.sex == SexFemale ? "f" : "*";
-    std::string zone;
+    std::string zone, summerField = std::to_string(summer);
     switch (m.timeKind) {
     case TimeGMT: zone = aafZoneText(0); break;
-    case TimeLMT: zone = lmtOffsetText(m.longitude); break;
-    default: zone = aafZoneText(zoneEastMinutes(m)); break;
+    case TimeLMT:
+        zone = lmtOffsetText(m.longitude);
+        summerField = "m";
+        break;
+    default: {
+        const int standard = zoneEastMinutes(m) - summer * 60;
+        zone = standard == 0 && summer == 0 ? offsetZoneText(0) : aafZoneText(standard);
+        break;
     }
-    char jd[40];
-    std::snprintf(jd, sizeof jd, "%.6f", m.julianDayUT());
+    }
+    // The calendar letter on every date before 1583, and on a date whose calendar is not the
+    // one of its day (a Julian date of 1700).
+    const CalDate& d = m.localDate;
+    std::string date = dayMonthYearText(d);
+    if (d.year < 1583 || d.isGregorian() != isGregorianByDate(d.year, d.month, d.day))
+        date += d.isGregorian() ? "g" : "j";
 
-    std::string out = "#A93:" + aafField(name) + "," + aafField(first) + "," + sex + "," +
-                      dayMonthYearText(m.localDate) + "," + clockTimeText(m.localTime) + "," + aafField(town) + "," +
+    std::string out = "#A93:" + aafField(name) + "," + aafField(first) + "," + sex + "," + date + "," +
+                      (timeUnknown ? std::string("*") : clockTimeText(m.localTime)) + "," + aafField(town) + "," +
                       aafField(country) + "\n";
-    out += std::string("#B93:") + jd + "," + geoAngleText(m.latitude, 'n', 's') + "," +
-           geoAngleText(m.longitude, 'e', 'w') + "," + zone + ",0\n";
+    out += "#B93:" + fixedDecimals(m.julianDayUT(), 6) + "," + geoAngleText(m.latitude, 'n', 's') + "," +
+           geoAngleText(m.longitude, 'e', 'w') + "," + zone + "," + summerField + "\n";
+    const std::string restNotes(notes);
+    out += notesChunks(restNotes);
 
-    // The notes: chunk lines as chunks, runs of other lines as #COM chunks.
-    const std::string notes = cp1250ToUtf8(fixedText(radix.notes));
-    bool inComment = false;
-    std::size_t start = 0;
-    while (start <= notes.size() && !notes.empty()) {
-        auto end = notes.find('\n', start);
-        if (end == std::string::npos)
-            end = notes.size();
-        std::string line = notes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const auto tag = chunkTag(line);
-        if (tag && !tag->empty() && *tag != "A93" && *tag != "B93" && *tag != "COM") {
-            out += line + "\n";
-            inComment = false;
-        } else if (!inComment) {
-            out += "#COM:" + line + "\n";
-            inComment = true;
-        } else {
-            // A continuation line must not look like a chunk.
-            out += (!line.empty() && line.front() == '#' ? " " : "") + line + "\n";
-        }
-        start = end + 1;
-    }
+    // Read back what was written; where a text does not come back as it is, the exact chunk
+    // carries it.
+    std::optional<ExchangeRecord> back;
+    readAaf(out, {[&](ExchangeRecord&& r) { back = std::move(r); }, [](RecordIssue&&) {}});
+    std::string backTown = back ? back->place : std::string();
+    if (back && !back->country.empty())
+        backTown += (backTown.empty() ? "" : ", ") + back->country;
+    const bool nameKept = back && back->name == fullName;
+    const bool townKept = back && backTown == fullTown;
+    const bool notesKept = back && back->notes == restNotes;
+    if (!nameKept || !townKept || !notesKept)
+        out += std::string("#") + ExactTag + ":" + (nameKept ? "*" : percentEncoded(fullName)) + "," +
+               (townKept ? "*" : percentEncoded(fullTown)) + "," +
+               (notesKept || restNotes.empty() ? "*" : percentEncoded(restNotes)) + "\n";
     return out;
 }

@@ -54,6 +54,26 @@ NewFile createNewFile(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
+std::string importedFileName(std::string_view name) {
+    // The horoscope file name of the person, then only letters, digits, "_" and "-": names of
+    // collections hold commas, brackets and quotes that other programs and shells trip over.
+    std::string stem = DefaultHoroscopeFileName(name);
+    if (const auto dot = stem.rfind('.'); dot != std::string::npos)
+        stem.resize(dot);
+    std::string out;
+    for (const char c : stem) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool kept = (u < 0x80 && std::isalnum(u)) || c == '-';
+        if (kept)
+            out += c;
+        else if (!out.empty() && out.back() != '_')
+            out += '_';
+    }
+    while (!out.empty() && out.back() == '_')
+        out.pop_back();
+    return (out.empty() ? std::string("chart") : out) + ".hor";
+}
+
 std::optional<ExchangeFormat> exchangeFormatOf(const std::string& path) {
     const std::string ext = lowerExtension(path);
     if (ext == "aaf")
@@ -113,7 +133,7 @@ ImportReport importCharts(const std::string& file, std::optional<ExchangeFormat>
             report.refused.push_back(std::move(*made.refusal));
             return;
         }
-        const std::string path = writeNewFile(folder, DefaultHoroscopeFileName(fixedText(radix.name)),
+        const std::string path = writeNewFile(folder, importedFileName(fixedText(radix.name)),
                                               serializeHoroscopeFile(strings, radix, blocks));
         if (path.empty()) {
             report.unwritable.push_back(std::string(fixedText(radix.name)));

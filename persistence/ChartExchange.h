@@ -43,8 +43,13 @@ struct ImportReport {
     std::vector<std::string> unwritable;  // charts that could not be written (a full disk)
 };
 
+// The file name of an imported chart: the person's horoscope file name (DefaultHoroscopeFileName)
+// made of letters, digits, "_" and "-" only, runs of anything else one "_" ("Ferber, Tobias"
+// gives "Ferber_Tobias.hor"); "chart.hor" when nothing is left.
+std::string importedFileName(std::string_view name);
+
 // Imports `file` into `folder`: one horoscope file per record that makes a chart, named after
-// the person (DefaultHoroscopeFileName) and, when that name is taken, with "_2", "_3"... before
+// the person (importedFileName) and, when that name is taken, with "_2", "_3"... before
 // the extension; an existing file is never replaced, nothing in the folder is changed. `atlas`
 // places records without coordinates (may be null). `blocks` go with every chart.
 ImportReport importCharts(const std::string& file, std::optional<ExchangeFormat> format, const std::string& folder,

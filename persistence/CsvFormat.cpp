@@ -3,7 +3,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include "CodePage.h"
 #include "ExchangeFields.h"
@@ -54,7 +53,7 @@ char separatorOf(std::string_view firstLine) {
 }
 
 std::string quoted(const std::string& utf8) {
-    if (utf8.find_first_of(",\"\r\n") == std::string::npos)
+    if (utf8.find_first_of(",;\t\"\r\n") == std::string::npos && trimBlanks(utf8).size() == utf8.size())
         return utf8;
     std::string out = "\"";
     for (const char c : utf8)
@@ -142,6 +141,12 @@ bool readCsv(std::string_view bytes, const ExchangeSink& sink) {
             at[*column] = static_cast<int>(k);
     if (!((at[Date] >= 0 && at[Time] >= 0) || at[JulianDay] >= 0))
         return false;
+    // A file with the header this program writes holds texts exactly as the charts had them:
+    // blanks at the ends and line breaks of every kind are kept.
+    std::string headerText;
+    for (std::size_t k = 0; k < header.size(); ++k)
+        headerText += (k ? "," : "") + header[k];
+    const bool asWritten = headerText + "\n" == csvHeader();
 
     for (CsvRow row; rows.next(row);) {
         if (isEmptyRow(row))
@@ -158,11 +163,15 @@ bool readCsv(std::string_view bytes, const ExchangeSink& sink) {
             return at[c] >= 0 ? trimBlanks(row.fields[static_cast<std::size_t>(at[c])]) : std::string_view();
         };
         const auto text = [&](Column c) { return toCp1250(raw(c), encoding); };
+        const auto exactText = [&](Column c) {
+            return at[c] >= 0 ? toCp1250(row.fields[static_cast<std::size_t>(at[c])], encoding) : std::string();
+        };
         const auto refuse = [&](RecordIssueKind kind, Column c) { sink.refused({row.line, kind, text(c)}); };
 
         ExchangeRecord r;
         r.line = row.line;
-        r.name = text(Name);
+        r.textsAsWritten = asWritten;
+        r.name = asWritten ? exactText(Name) : text(Name);
         if (const std::string first = text(FirstName); !first.empty())
             r.name += (r.name.empty() ? "" : ", ") + first;
         r.horType = text(Type);
@@ -182,7 +191,8 @@ bool readCsv(std::string_view bytes, const ExchangeSink& sink) {
             refuse(RecordIssueKind::BadDate, Date);
             continue;
         }
-        if (!raw(Time).empty() && !(r.time = parseClockTime(raw(Time)))) {
+        r.timeUnknown = at[Time] >= 0 && (raw(Time).empty() || raw(Time) == "*");
+        if (!r.timeUnknown && !raw(Time).empty() && !(r.time = parseClockTime(raw(Time)))) {
             refuse(RecordIssueKind::BadTime, Time);
             continue;
         }
@@ -199,6 +209,7 @@ bool readCsv(std::string_view bytes, const ExchangeSink& sink) {
                 continue;
             }
             r.zoneMinutes += 60;
+            r.summerHours = 1;
         }
         if (!raw(Latitude).empty() &&
             !(r.latitude = parseGeoAngle(raw(Latitude), 'n', 's', BirthMoment::MaxLatitude))) {
@@ -214,8 +225,13 @@ bool readCsv(std::string_view bytes, const ExchangeSink& sink) {
             refuse(RecordIssueKind::BadJulianDay, JulianDay);
             continue;
         }
-        r.place = text(Town);
+        r.place = asWritten ? exactText(Town) : text(Town);
         r.country = text(Country);
+        if (asWritten) {
+            r.notes = exactText(Notes);
+            sink.record(std::move(r));
+            continue;
+        }
         // Line breaks of every kind become the chart's CR LF.
         for (const char c : text(Notes)) {
             if (c == '\n' && (r.notes.empty() || r.notes.back() != '\r'))
@@ -232,12 +248,10 @@ std::string csvHeader() { return "name,type,sex,date,calendar,time,zone,latitude
 std::string csvRow(const RadixData& radix) {
     const BirthMoment& m = radix.moment;
     std::string zone = m.timeKind == TimeGMT ? "GMT" : m.timeKind == TimeLMT ? "LMT" : offsetZoneText(zoneEastMinutes(m));
-    char jd[40];
-    std::snprintf(jd, sizeof jd, "%.6f", m.julianDayUT());
-    std::string notes;
-    for (const char c : cp1250ToUtf8(fixedText(radix.notes)))
-        if (c != '\r')
-            notes += c;
+    const std::string jd = fixedDecimals(m.julianDayUT(), 6);
+    // Line breaks as the chart has them, inside the quotes: the reader keeps them in a file
+    // with this header.
+    const std::string notes = cp1250ToUtf8(fixedText(radix.notes));
     const char* sex = m.sex == SexMale ? "m" : m.sex == SexFemale ? "f" : "";
     return quoted(cp1250ToUtf8(fixedText(radix.name))) + "," + quoted(cp1250ToUtf8(fixedText(radix.horType))) + "," +
            sex + "," + isoDateText(m.localDate) + "," + (m.localDate.isGregorian() ? "gregorian" : "julian") + "," +

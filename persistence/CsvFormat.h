@@ -17,7 +17,9 @@
 //                           more than a minute, it decides
 //   notes                   free text; line breaks inside a quoted field are kept
 // The separator is the comma, or the semicolon or tab when the header row holds more of those.
-// Fields may be quoted with '"' ('""' for a quote inside). A row needs date and time (or jd).
+// Fields may be quoted with '"' ('""' for a quote inside). A row needs a date (or jd); without
+// a time it is a chart of noon marked "time unknown". In a file with the header row csvHeader()
+// writes, name, town and notes are kept exactly as written (blanks, line breaks of every kind).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -4,12 +4,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "Ephemeris.h"
 #include "JulianMoment.h"
+#include "NumberText.h"
 
 namespace {
 
@@ -63,8 +63,16 @@ std::optional<double> decimalNumber(std::string_view text, bool signAllowed) {
     }
     if (!digit)
         return std::nullopt;
-    return std::strtod(std::string(text).c_str(), nullptr);
+    // from_chars reads the point whatever the locale says; it takes no leading '+'.
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
+
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -83,11 +91,7 @@ GeoAngle angleFromMilliSeconds(long long milli, bool negative) {
                     static_cast<double>(seconds % 60) + static_cast<double>(milli % 1000) / 1000.0, negative);
 }
 
-std::string twoDigits(long value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02ld", value);
-    return text;
-}
+std::string twoDigits(long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
 
@@ -172,24 +176,29 @@ std::optional<GeoAngle> parseGeoAngle(std::string_view text, char positive, char
             seconds = decimalNumber(rest.substr(colon + 1), false);
         if (!degrees || !minutes || !seconds || *minutes > 59 || *seconds >= SecondsPerMinute)
             return std::nullopt;
+        // The limit is on the whole degrees, as the entry has it: 89n30 is a latitude.
+        if (*degrees > maxDegrees)
+            return std::nullopt;
         const bool south = c == negative;
         const double value = static_cast<double>(*degrees) + static_cast<double>(*minutes) / 60.0 + *seconds / 3600.0;
-        if (value > maxDegrees)
-            return std::nullopt;
         return GeoAngle(static_cast<int>(*degrees), static_cast<int>(*minutes), *seconds, south && value > 0);
     }
     const auto value = decimalNumber(text, true);
-    if (!value || std::fabs(*value) > maxDegrees)
+    if (!value || !(std::fabs(*value) < maxDegrees + 1.0))
         return std::nullopt;
-    return angleFromMilliSeconds(std::llround(std::fabs(*value) * MilliArcSecondsPerDegree), *value < 0);
+    const GeoAngle angle = angleFromMilliSeconds(std::llround(std::fabs(*value) * MilliArcSecondsPerDegree), *value < 0);
+    if (angle.wholeDegrees() > maxDegrees)
+        return std::nullopt;
+    return angle;
 }
 
 std::optional<double> parseJulianDay(std::string_view text) {
     const auto value = decimalNumber(trimBlanks(text), true);
     if (!value)
         return std::nullopt;
-    const double first = calendarToJulianDay(MinYear, 1, 1, 0.0, false);
-    const double last = calendarToJulianDay(MaxYear, 12, 31, 24.0, true);
+    // The years a chart holds, in whichever calendar reaches further.
+    const double first = std::min(calendarToJulianDay(MinYear, 1, 1, 0.0, false), calendarToJulianDay(MinYear, 1, 1, 0.0, true));
+    const double last = std::max(calendarToJulianDay(MaxYear, 12, 31, 24.0, true), calendarToJulianDay(MaxYear, 12, 31, 24.0, false));
     if (*value < first || *value >= last)
         return std::nullopt;
     return value;
@@ -222,7 +231,7 @@ std::optional<RecordZone> parseZone(std::string_view text) {
         }
         if (!h || !m || *h > 23 || *m > 59)
             return std::nullopt;
-        return RecordZone{RecordClock::Zone, sign * static_cast<int>(*h * MinutesPerHour + *m)};
+        return RecordZone{RecordClock::Zone, sign * static_cast<int>(*h * MinutesPerHour + *m), 0, true};
     }
     // "1he", "1he00", "8hw00"
     if (const auto h = folded.find('h'); h != std::string::npos && h + 1 < folded.size()) {
@@ -235,7 +244,8 @@ std::optional<RecordZone> parseZone(std::string_view text) {
         const int east = static_cast<int>(*hours * MinutesPerHour + *minutes);
         return RecordZone{RecordClock::Zone, dir == 'w' ? -east : east};
     }
-    // "0e21:48": a local mean time offset
+    // "0e21:48", "00E00", "5w30": an offset written as hours, East or West, minutes and
+    // optional seconds. It is the offset as written; only the clock kind is left to the caller.
     for (const char dir : {'e', 'w'}) {
         const auto at = folded.find(dir);
         if (at == std::string::npos)
@@ -243,11 +253,13 @@ std::optional<RecordZone> parseZone(std::string_view text) {
         const auto hours = digits(std::string_view(folded).substr(0, at));
         const auto rest = std::string_view(folded).substr(at + 1);
         const auto colon = rest.find(':');
-        const auto minutes = digits(rest.substr(0, colon));
+        const auto minutes = rest.empty() ? std::optional<long>(0) : digits(rest.substr(0, colon));
         const auto seconds = colon == std::string_view::npos ? std::optional<long>(0) : digits(rest.substr(colon + 1));
         if (!hours || !minutes || !seconds || *hours > 23 || *minutes > 59 || *seconds > 59)
             return std::nullopt;
-        return RecordZone{RecordClock::LocalMean, 0};
+        const int sign = dir == 'w' ? -1 : 1;
+        return RecordZone{RecordClock::Zone, sign * static_cast<int>(*hours * MinutesPerHour + *minutes),
+                          sign * static_cast<int>(*seconds), false};
     }
     // A bare number of hours East, as some files write it ("1").
     if (const auto hours = wholeNumber(folded); hours && *hours >= -23 && *hours <= 23)
@@ -260,10 +272,10 @@ std::string dayMonthYearText(const CalDate& date) {
 }
 
 std::string isoDateText(const CalDate& date) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%s%04d-%02d-%02d", date.year < 0 ? "-" : "", std::abs(int(date.year)),
-                  int(date.month), int(date.day));
-    return text;
+    std::string year = std::to_string(std::abs(int(date.year)));
+    if (year.size() < 4)
+        year.insert(0, 4 - year.size(), '0');
+    return (date.year < 0 ? "-" : "") + year + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
 }
 
 std::string clockTimeText(const ClockTime& time) {
@@ -277,7 +289,11 @@ std::string clockTimeText(const ClockTime& time) {
 }
 
 std::string geoAngleText(const GeoAngle& angle, char positive, char negative) {
-    long seconds = std::lround((angle.wholeDegrees() * 60.0 + angle.minutes) * 60.0 + angle.seconds);
+    const double exact = (angle.wholeDegrees() * 60.0 + angle.minutes) * 60.0 + angle.seconds;
+    long seconds = std::lround(exact);
+    // 89°59'59.7" stays within its degree: rounded up it would be 90°, more than a latitude holds.
+    if (seconds / 3600 > angle.wholeDegrees())
+        seconds = static_cast<long>(std::floor(exact));
     std::string text = std::to_string(seconds / 3600) + (angle.isNegative() ? negative : positive) +
                        twoDigits(seconds / 60 % 60);
     if (seconds % 60)
@@ -286,9 +302,11 @@ std::string geoAngleText(const GeoAngle& angle, char positive, char negative) {
 }
 
 std::string decimalAngleText(const GeoAngle& angle) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.8f", angle.decimal());
-    return text;
+    double magnitude = std::fabs(angle.decimal());
+    // Rounded to 8 places an angle must not reach the next whole degree (see geoAngleText).
+    if (std::round(magnitude * 1e8) / 1e8 >= angle.wholeDegrees() + 1)
+        magnitude = std::floor(magnitude * 1e8) / 1e8;
+    return (angle.isNegative() && magnitude > 0 ? "-" : "") + fixedDecimals(magnitude, 8);
 }
 
 std::string aafZoneText(int eastMinutes) {

@@ -8,6 +8,7 @@
 
 #include "BirthData.h"
 #include "ExchangeRecord.h"
+#include "NumberText.h"
 
 // Blanks (space, tab, CR, LF, FF, VT) off both ends.
 std::string_view trimBlanks(std::string_view text);
@@ -32,11 +33,15 @@ std::optional<double> parseJulianDay(std::string_view text);
 
 struct RecordZone {
     RecordClock clock = RecordClock::Unknown;
-    int minutes = 0;  // East positive, for RecordClock::Zone
+    int minutes = 0;     // East positive, for RecordClock::Zone
+    int seconds = 0;     // seconds beyond the minutes, with the sign of the offset
+    bool signedForm = false;  // written "+1:00" rather than in the AAF forms
 };
 // A zone as exchange files write it: "1he", "1hE00", "8hw00", "5hw30" (hours, "h", East or
-// West, minutes), a local mean time offset "0e21:48" (read as local mean time), "+1:00",
-// "-5:30", "+0100", "GMT", "UT", "UTC", "LMT"; "*" and empty for not given. Offsets up to 23:59.
+// West, minutes), an offset to the second "0e21:48" or "00E00" (hours, East or West, minutes,
+// optional seconds; local mean offsets are written so), "+1:00", "-5:30", "+0100", "GMT",
+// "UT", "UTC", "LMT"; "*" and empty for not given. Offsets up to 23:59:59. Every offset with
+// digits is the offset as written.
 std::optional<RecordZone> parseZone(std::string_view text);
 
 // Texts of the exchange forms, as the writers put them.

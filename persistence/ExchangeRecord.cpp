@@ -1,5 +1,6 @@
 #include "ExchangeRecord.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ApplyTown.h"
@@ -43,6 +44,8 @@ int reasonId(RecordIssueKind kind) {
     case RecordIssueKind::NoZone: return StrId::RecordNoZone;
     case RecordIssueKind::JulianDayUsed: return StrId::RecordJulianDayUsed;
     case RecordIssueKind::Shortened: return StrId::RecordShortened;
+    case RecordIssueKind::OutsideYears: return StrId::RecordOutsideYears;
+    case RecordIssueKind::TimeUnknown: return StrId::RecordTimeUnknown;
     }
     return StrId::RecordCutShort;
 }
@@ -124,9 +127,33 @@ bool storeText(std::array<char, N>& field, std::string_view text, std::size_t ma
 }
 
 std::string minutesText(double minutes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%+.0f", minutes);
-    return text;
+    const long long whole = std::llround(minutes);
+    return (whole >= 0 ? "+" : "") + std::to_string(whole);
+}
+
+constexpr double SecondsPerDay = 86400.0;
+constexpr double SecondsPerDegreeOfTime = 240.0;  // the Earth turns one degree in 4 minutes
+
+// The offset of a chart's clock from UT in seconds, East positive.
+double clockOffsetSeconds(const BirthMoment& m) {
+    switch (m.timeKind) {
+    case TimeGMT: return 0.0;
+    case TimeLMT: return m.longitude.decimal() * SecondsPerDegreeOfTime;
+    default: return zoneEastMinutes(m) * 60.0;
+    }
+}
+
+double localJulianDay(const BirthMoment& m) {
+    return calendarToJulianDay(m.localDate.year, m.localDate.month, m.localDate.day,
+                               m.localTime.hour + m.localTime.minute / 60.0 + m.localTime.second / 3600.0,
+                               m.localDate.isGregorian());
+}
+
+// Whether the UT pair is the local pair moved by the clock's offset. It is not where a moment
+// steps past the first or last day of the years a chart holds: the date cannot follow.
+bool heldExactly(const BirthMoment& m) {
+    const double expected = localJulianDay(m) - clockOffsetSeconds(m) / SecondsPerDay;
+    return std::fabs(expected - m.julianDayUT()) * SecondsPerDay <= 1.0;
 }
 
 void setZone(BirthMoment& m, int eastMinutes) {
@@ -140,7 +167,8 @@ void setZone(BirthMoment& m, int eastMinutes) {
 }  // namespace
 
 bool isRefusal(RecordIssueKind kind) {
-    return kind != RecordIssueKind::JulianDayUsed && kind != RecordIssueKind::Shortened;
+    return kind != RecordIssueKind::JulianDayUsed && kind != RecordIssueKind::Shortened &&
+           kind != RecordIssueKind::TimeUnknown;
 }
 
 std::string recordIssueText(const RecordIssue& issue, const StringTable& strings) {
@@ -191,9 +219,12 @@ ChartFromRecord chartFromRecord(const ExchangeRecord& record, const TownDatabase
     };
     if (!record.date && !record.julianDay)
         return refuse(RecordIssueKind::NoDate);
-    if (!record.time && !record.julianDay)
+    // A date whose time the record says is unknown is a chart of noon, marked so: its Julian
+    // day (made from some guessed time) says nothing of the moment.
+    const bool timeUnknown = record.date && !record.time && record.timeUnknown;
+    if (!record.time && !record.julianDay && !timeUnknown)
         return refuse(RecordIssueKind::NoTime);
-    const bool civil = record.date && record.time;
+    const bool civil = record.date && (record.time || timeUnknown);
 
     const TownRecord* town = nullptr;
     const bool positioned = record.latitude && record.longitude;
@@ -209,9 +240,10 @@ ChartFromRecord chartFromRecord(const ExchangeRecord& record, const TownDatabase
     }
 
     BirthMoment m;
+    std::optional<int> exactOffset;  // seconds East, where the zone's minutes cannot hold it
     if (civil) {
         m.localDate = *record.date;
-        m.localTime = *record.time;
+        m.localTime = record.time.value_or(ClockTime{12, 0, 0.0});
     } else {
         julianDayToUniversal(*record.julianDay, m.localDate, m.localTime);
     }
@@ -225,6 +257,8 @@ ChartFromRecord chartFromRecord(const ExchangeRecord& record, const TownDatabase
         std::string place(trimBlanks(record.place));
         if (const std::string_view country = trimBlanks(record.country); !country.empty())
             place += (place.empty() ? "" : ", ") + std::string(country);
+        if (record.textsAsWritten)
+            place = record.place;
         shortened |= storeText(m.town, place, BirthMoment::TownSize);
     }
     if (positioned) {
@@ -234,11 +268,25 @@ ChartFromRecord chartFromRecord(const ExchangeRecord& record, const TownDatabase
     switch (record.clock) {
     case RecordClock::Greenwich: m.timeKind = TimeGMT; break;
     case RecordClock::LocalMean: m.timeKind = TimeLMT; break;
-    case RecordClock::Zone: setZone(m, record.zoneMinutes); break;
+    case RecordClock::Zone: {
+        const int offset = record.zoneMinutes * 60 + record.zoneSeconds;
+        // An offset to the second that is the longitude's mean time, or one the record calls
+        // mean time, is a local mean time chart; any other is zone time at that offset.
+        if ((record.meanTime || record.zoneSeconds != 0) &&
+            std::fabs(offset - m.longitude.decimal() * SecondsPerDegreeOfTime) < 1.0) {
+            m.timeKind = TimeLMT;
+            break;
+        }
+        const int minutes = std::clamp(static_cast<int>(std::lround(offset / 60.0)), -MaxZoneMinutes, MaxZoneMinutes);
+        setZone(m, minutes);
+        if (offset != minutes * 60)
+            exactOffset = offset;
+        break;
+    }
     case RecordClock::Unknown:
         if (town && isValidZone(*atlas, town->zone))
             break;
-        if (!civil || !record.julianDay)
+        if (!record.time || !record.julianDay)
             return refuse(RecordIssueKind::NoZone);
         {
             // The civil time's offset from the Julian day's UT, to the minute.
@@ -255,7 +303,12 @@ ChartFromRecord chartFromRecord(const ExchangeRecord& record, const TownDatabase
     }
     m.sex = record.sex;
     m.localToUniversal();
-    if (record.julianDay) {
+    if (exactOffset) {
+        // The moment the offset states, shown on the nearest whole-minute zone.
+        julianDayToUniversal(localJulianDay(m) - *exactOffset / SecondsPerDay, m.utDate, m.utTime);
+        m.universalToLocal();
+    }
+    if (record.julianDay && !timeUnknown) {
         const double difference = (m.julianDayUT() - *record.julianDay) * MinutesPerDay;
         if (!civil || std::fabs(difference) > JulianDayTolerance) {
             julianDayToUniversal(*record.julianDay, m.utDate, m.utTime);
@@ -265,20 +318,36 @@ ChartFromRecord chartFromRecord(const ExchangeRecord& record, const TownDatabase
         }
     }
 
+    if (!heldExactly(m))
+        return refuse(RecordIssueKind::OutsideYears, dayMonthYearText(m.localDate));
+
     radix = RadixData{};
-    const std::string_view name = trimBlanks(record.name);
+    const std::string_view name = record.textsAsWritten ? std::string_view(record.name) : trimBlanks(record.name);
     shortened |= storeText(radix.name, name.empty() ? std::string_view(strings[StrId::NoName]) : name,
                            RadixData::EnteredNameLength);
     const std::string_view type = trimBlanks(record.horType);
     shortened |= storeText(radix.horType, type.empty() ? std::string_view(strings[StrId::TypeRadix]) : type,
                            RadixData::EnteredHorTypeLength);
-    std::size_t notesLength = std::min(record.notes.size(), RadixData::EnteredNotesLength);
+    // What the record left unknown or stated, in lines of its own before the notes, so that an
+    // export can tell them from what was computed.
+    std::string notes;
+    if (timeUnknown)
+        notes += std::string(strings[StrId::TimeUnknownNote]) + "\r\n";
+    if (m.timeKind == TimeZone && (record.summerHours == 1 || record.summerHours == 2))
+        notes += std::string(strings[record.summerHours == 1 ? StrId::SummerTimeNote : StrId::DoubleSummerTimeNote]) +
+                 "\r\n";
+    if (record.notes.empty() && !notes.empty())
+        notes.resize(notes.size() - 2);
+    notes += record.notes;
+    std::size_t notesLength = std::min(notes.size(), RadixData::EnteredNotesLength);
     // A line break is not cut in half.
-    if (notesLength > 0 && notesLength < record.notes.size() && record.notes[notesLength - 1] == '\r')
+    if (notesLength > 0 && notesLength < notes.size() && notes[notesLength - 1] == '\r')
         --notesLength;
-    shortened |= notesLength < record.notes.size();
-    setFixedText(radix.notes, std::string_view(record.notes).substr(0, notesLength), RadixData::EnteredNotesLength);
+    shortened |= notesLength < notes.size();
+    setFixedText(radix.notes, std::string_view(notes).substr(0, notesLength), RadixData::EnteredNotesLength);
     radix.moment = m;
+    if (timeUnknown)
+        out.notices.push_back({record.line, RecordIssueKind::TimeUnknown, {}});
     if (shortened)
         out.notices.push_back({record.line, RecordIssueKind::Shortened, {}});
     return out;

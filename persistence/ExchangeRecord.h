@@ -27,12 +27,17 @@ struct ExchangeRecord {
     std::uint8_t sex = SexNotSet;
     std::optional<CalDate> date;  // the entered date; its calendar as the record or the date says
     std::optional<ClockTime> time;
+    bool timeUnknown = false;  // the record says it has no time ("*", an empty time field)
     RecordClock clock = RecordClock::Unknown;
-    int zoneMinutes = 0;
+    int zoneMinutes = 0;  // summer time included
+    int zoneSeconds = 0;  // seconds beyond the minutes, with the sign of the offset
+    int summerHours = 0;  // the summer time the record adds to its zone
+    bool meanTime = false;  // the record calls its clock local mean time
     std::optional<GeoAngle> latitude, longitude;
     std::string place, country;
     std::optional<double> julianDay;  // in UT
     std::string notes;                // lines joined by CR LF, as the chart keeps them
+    bool textsAsWritten = false;      // name, place and notes exactly as a chart had them: no trimming
 };
 
 // Why a record was refused, or what was changed in one that was written.
@@ -53,9 +58,11 @@ enum class RecordIssueKind {
     UnknownPlace,    // no town of the atlas has that name
     AmbiguousPlace,  // several towns have it
     NoZone,          // no clock given and none known for the place
+    OutsideYears,    // the moment in UT falls outside the years a chart holds
     // Notices on records that were written.
     JulianDayUsed,  // the Julian day and the civil time disagree: the moment is the Julian day's
     Shortened,      // a name, town or notes longer than a chart holds
+    TimeUnknown,    // no time of birth: imported as noon and marked so in the notes
 };
 
 bool isRefusal(RecordIssueKind kind);
@@ -83,6 +90,9 @@ struct ChartFromRecord {
 // clock is the record's; without one, the atlas's zone rule for the place at that date, or the
 // offset between the civil time and the Julian day. A record whose Julian day and civil time
 // are more than a minute apart takes the Julian day's moment, shown on the record's clock.
+// A date without a time is imported at noon, its notes opened with the "time unknown" line and
+// one with the summer time the record added to its zone (texts of `strings`); a moment whose UT
+// falls outside the years a chart holds is refused.
 ChartFromRecord chartFromRecord(const ExchangeRecord& record, const TownDatabase* atlas, const StringTable& strings,
                                 RadixData& radix);
 

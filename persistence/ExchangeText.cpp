@@ -95,8 +95,15 @@ TextEncoding recordEncoding(std::string_view bytes, TextEncoding eightBit) {
 
 std::string toCp1250(std::string_view bytes, TextEncoding encoding) {
     switch (encoding) {
-    case TextEncoding::Windows1250:
-        return std::string(bytes);
+    case TextEncoding::Windows1250: {
+        // The five bytes the code page leaves undefined are no text: a chart holding one could
+        // not be written out as it is.
+        std::string out(bytes);
+        for (char& c : out)
+            if (decodeCp1250(static_cast<unsigned char>(c)) == U'\uFFFD')
+                c = '?';
+        return out;
+    }
     case TextEncoding::Utf8:
         return utf8ToCp1250(bytes);
     case TextEncoding::Windows1252: {

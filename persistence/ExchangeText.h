@@ -23,5 +23,5 @@ TextEncoding guessEightBitEncoding(std::string_view bytes);
 TextEncoding recordEncoding(std::string_view bytes, TextEncoding eightBit);
 
 // `bytes` in `encoding` as Windows-1250; letters the code page lacks become their base letter
-// (ñ → n), other characters "?".
+// (ñ → n), other characters "?", and so do the bytes Windows-1250 leaves undefined.
 std::string toCp1250(std::string_view bytes, TextEncoding encoding);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -57,32 +58,42 @@ void append(std::string& out, const T& record) {
 
 std::string numberText(long v) { return std::to_string(v); }
 
+// Numbers of the damage report: zero-padded to `width`, a real with two places, whatever the
+// locale (a damaged file's seconds may be anything, NaN included).
+std::string padded(std::string text, std::size_t width) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (text.size() < width)
+        text.insert(negative ? 1 : 0, width - text.size(), '0');
+    return text;
+}
+
+std::string secondsText(double seconds) {
+    if (!std::isfinite(seconds)) {
+        const std::string text = std::isnan(seconds) ? "nan" : seconds < 0 ? "-inf" : "inf";
+        return std::string(text.size() < 5 ? 5 - text.size() : 0, ' ') + text;
+    }
+    char text[400];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 2);
+    return padded(ec == std::errc() ? std::string(text, end) : std::string("?"), 5);
+}
+
 std::string dateText(const CalDate& d) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%d-%02u-%02u", static_cast<int>(d.year), static_cast<unsigned>(d.month),
-                  static_cast<unsigned>(d.day));
-    return d.gregorian > 1 ? std::string(text) + " (calendar " + numberText(d.gregorian) + ")" : text;
+    const std::string text = numberText(d.year) + "-" + padded(numberText(d.month), 2) + "-" + padded(numberText(d.day), 2);
+    return d.gregorian > 1 ? text + " (calendar " + numberText(d.gregorian) + ")" : text;
 }
 
 std::string timeText(const ClockTime& t) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%02u:%02u:%05.2f", static_cast<unsigned>(t.hour), static_cast<unsigned>(t.minute),
-                  t.second);
-    return text;
+    return padded(numberText(t.hour), 2) + ":" + padded(numberText(t.minute), 2) + ":" + secondsText(t.second);
 }
 
 std::string angleText(const GeoAngle& a) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%d:%02u:%05.2f%s", a.wholeDegrees(), static_cast<unsigned>(a.minutes), a.seconds,
-                  a.isNegative() ? " -" : "");
-    return text;
+    return numberText(a.wholeDegrees()) + ":" + padded(numberText(a.minutes), 2) + ":" + secondsText(a.seconds) +
+           (a.isNegative() ? " -" : "");
 }
 
 std::string zoneText(const BirthMoment& m) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%u:%02u %s", static_cast<unsigned>(m.zoneHours),
-                  static_cast<unsigned>(m.zoneMinutes), m.zoneWest == 0 ? "E" : m.zoneWest == 1 ? "W" : "?");
-    return text;
+    return numberText(m.zoneHours) + ":" + padded(numberText(m.zoneMinutes), 2) + " " +
+           (m.zoneWest == 0 ? "E" : m.zoneWest == 1 ? "W" : "?");
 }
 
 // What the entry lets a person store; a file holding anything else is damaged.

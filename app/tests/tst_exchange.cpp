@@ -8,8 +8,10 @@
 #include "CommandTable.h"
 #include "FakePrompts.h"
 #include "FixedText.h"
+#include "HoroscopeFile.h"
 #include "ProgramFolderFixture.h"
 #include "QtText.h"
+#include "ScopedDecimalComma.h"
 #include "TAstroApp.h"
 #include "TAstroClient.h"
 #include "TAstroFrame.h"
@@ -84,7 +86,7 @@ private slots:
         QCOMPARE(script.summary, QString("2 chart(s) written to %1").arg(folder));
         QCOMPARE(script.lines, (QStringList{"1 record(s) refused:", "  Line 3: neither coordinates nor a birthplace"}));
         QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
-                 (QStringList{"Kiss,_Eva.hor", "Smith,_John.hor"}));
+                 (QStringList{"Kiss_Eva.hor", "Smith_John.hor"}));
         // The browser opens on the new charts.
         QCOMPARE(QString(fixedText(state().Options.last_directory).data()).left(folder.size()), folder);
     }
@@ -142,6 +144,54 @@ private slots:
         QVERIFY2(rows[1].startsWith("\"Kiss, \u00C9va\",radix,f,1975-04-12,gregorian,6:30,+2:00,47.49861111,19.04027778,"),
                  qPrintable(rows[1]));
         dialog.reject();
+    }
+
+    void exportAndImportUnderAHungarianLocaleChangeNothing() {
+        // Qt puts the C library under the locale of the environment; Hungarian writes decimal
+        // commas. The charts of a Hungarian user go out and come back as they were.
+        ScopedDecimalComma locale;
+        if (!locale.active())
+            QSKIP(ScopedDecimalComma::MissingMessage);
+        const QString folder = QDir(m_folder.path()).filePath("imported");
+        setFixedText(state().Options.last_directory, folder.toStdString());
+        for (const QString& name : {QString("hu.csv"), QString("hu.aaf")}) {
+            const QString out = QDir(m_folder.path()).filePath(name);
+            ExchangeScript script;
+            script.steps.clear();
+            script.files = {out};
+            std::string path;
+            TDatabaseDialog dialog(testFrame().client(), testApp().context(), path);
+            dialog.show();
+            QTRY_VERIFY(dialog.isListed());
+            dialog.list()->edit()->selectAll();
+            QTest::keyClicks(dialog.list()->edit(), "kiss");
+            QCOMPARE(dialog.list()->count(), 1);
+            dialog.findChild<QPushButton*>("export")->click();
+            dialog.reject();
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray text = f.readAll();
+            QVERIFY2(text.contains(name.endsWith("csv") ? "47.49861111,19.04027778" : "47n29:55,19e02:25"), text.constData());
+
+            const QString back = QDir(m_folder.path()).filePath("back-" + name);
+            QVERIFY(QDir().mkpath(back));
+            ExchangeScript import;
+            import.files = {out, back};
+            commands()->dispatch(CM_IMPORTCHARTS);
+            QCOMPARE(import.summary, QString("1 chart(s) written to %1").arg(back));
+            RadixData original, copy;
+            ChartBlocks blocks;
+            QCOMPARE(ReadHoroscopeFile(QDir(folder).filePath("Kiss_Eva.hor").toStdString(), state().Strings, {},
+                                       original, blocks),
+                     HoroscopeRead::Ok);
+            QCOMPARE(ReadHoroscopeFile(QDir(back).filePath("Kiss_Eva.hor").toStdString(), state().Strings, {}, copy,
+                                       blocks),
+                     HoroscopeRead::Ok);
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(&copy.moment), sizeof copy.moment),
+                     QByteArray(reinterpret_cast<const char*>(&original.moment), sizeof original.moment));
+            QCOMPARE(QByteArray(fixedText(copy.notes).data(), qsizetype(fixedText(copy.notes).size())),
+                     QByteArray(fixedText(original.notes).data(), qsizetype(fixedText(original.notes).size())));
+        }
     }
 
     void exportOpenChartsNeedsAChart() {

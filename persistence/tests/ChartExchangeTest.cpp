@@ -12,6 +12,9 @@
 #include "ExchangeText.h"
 #include "FixedText.h"
 #include "HoroscopeFile.h"
+#include "ScopedDecimalComma.h"
+#include "StringIds.h"
+#include "StringTable.h"
 #include "TempDir.h"
 #include "TownFixtures.h"
 
@@ -129,6 +132,9 @@ TEST(ExchangeFields, formsOfDatesTimesAnglesAndZones) {
         {"49n05", 49 + 5 / 60.0},         {"12s02:36", -(12 + 2 / 60.0 + 36 / 3600.0)},
         {"47N29:55.5", 47 + 29 / 60.0 + 55.5 / 3600.0}, {"-33.8688", -33.8688},
         {"90n00", NAN},                   {"47n60", NAN}, {"47x10", NAN}, {"", NAN}, {"4 7n10", NAN},
+        // The limit is on whole degrees, as the entry has it.
+        {"89n30", 89.5},                  {"89s59:59.5", -(89 + 59 / 60.0 + 59.5 / 3600.0)},
+        {"89.75", 89.75},                 {"90.0", NAN}, {"89.9999999999", NAN}, {"1,5", NAN},
     };
     for (const auto& row : angles) {
         SCOPED_TRACE(row.text);
@@ -139,16 +145,26 @@ TEST(ExchangeFields, formsOfDatesTimesAnglesAndZones) {
         }
     }
     EXPECT_EQ(geoAngleText(*parseGeoAngle("122w25:10", 'e', 'w', 180), 'e', 'w'), "122w25:10");
+    // Rounded to the second an angle stays in its degree, so that it reads back.
+    EXPECT_EQ(geoAngleText(GeoAngle(89, 59, 59.7, false), 'n', 's'), "89n59:59");
+    EXPECT_EQ(decimalAngleText(GeoAngle(89, 59, 59.99999999, true)), "-89.99999999");
 
+    // Every offset written with digits is that offset, to the second; only "lmt" (or "*" with the
+    // mean-time flag, read by the AAF reader) asks for the longitude's mean time.
     const struct {
         const char* text;
         RecordClock clock;
         int minutes;
+        int seconds;
     } zones[] = {
-        {"1he", RecordClock::Zone, 60},       {"1hE00", RecordClock::Zone, 60},  {"8hw00", RecordClock::Zone, -480},
-        {"5hw30", RecordClock::Zone, -330},   {"0e21:48", RecordClock::LocalMean, 0}, {"+5:30", RecordClock::Zone, 330},
-        {"-0330", RecordClock::Zone, -210},   {"GMT", RecordClock::Greenwich, 0}, {"lmt", RecordClock::LocalMean, 0},
-        {"*", RecordClock::Unknown, 0},       {"", RecordClock::Unknown, 0},      {"1", RecordClock::Zone, 60},
+        {"1he", RecordClock::Zone, 60, 0},       {"1hE00", RecordClock::Zone, 60, 0},
+        {"8hw00", RecordClock::Zone, -480, 0},   {"5hw30", RecordClock::Zone, -330, 0},
+        {"0e21:48", RecordClock::Zone, 21, 48},  {"0w17:10", RecordClock::Zone, -17, -10},
+        {"00E00", RecordClock::Zone, 0, 0},      {"5W30", RecordClock::Zone, -330, 0},
+        {"+5:30", RecordClock::Zone, 330, 0},    {"-0330", RecordClock::Zone, -210, 0},
+        {"GMT", RecordClock::Greenwich, 0, 0},   {"lmt", RecordClock::LocalMean, 0, 0},
+        {"*", RecordClock::Unknown, 0, 0},       {"", RecordClock::Unknown, 0, 0},
+        {"1", RecordClock::Zone, 60, 0},
     };
     for (const auto& row : zones) {
         SCOPED_TRACE(row.text);
@@ -156,8 +172,9 @@ TEST(ExchangeFields, formsOfDatesTimesAnglesAndZones) {
         ASSERT_TRUE(z);
         EXPECT_EQ(z->clock, row.clock);
         EXPECT_EQ(z->minutes, row.minutes);
+        EXPECT_EQ(z->seconds, row.seconds);
     }
-    for (const char* bad : {"1hx00", "25he00", "1he60", "+24:00", "CET", "0e21:61"})
+    for (const char* bad : {"1hx00", "25he00", "1he60", "+24:00", "CET", "0e21:61", "24e00"})
         EXPECT_FALSE(parseZone(bad)) << bad;
 }
 
@@ -287,7 +304,8 @@ TEST(CsvReader, columnsByNameQuotingAndRefusals) {
     EXPECT_EQ(fixedText(c.charts[0].name), "Kiss, \xC9va");
     EXPECT_EQ(momentOf(c.charts[0].moment),
               "1975-04-12 06:30:00.000 / UT 1975-04-12 04:30:00.000 / kind 2 +02:00 / 47.498611 19.040278 / Budapest");
-    EXPECT_EQ(fixedText(c.charts[0].notes), "line one\r\nline \"two\"");
+    // The summer time the row adds to its zone is marked, so that an AAF export gives it apart.
+    EXPECT_EQ(fixedText(c.charts[0].notes), "The zone includes 1 hour of summer time.\r\nline one\r\nline \"two\"");
     EXPECT_EQ(momentOf(c.charts[1].moment),
               "1976-07-04 23:10:05.000 / UT 1976-07-05 04:10:05.000 / kind 2 -05:00 / 40.712800 -74.006000 / New York");
     // Before the calendar reform the date is Julian.
@@ -333,13 +351,13 @@ TEST(ChartImport, writesOneFilePerChartWithoutTouchingTheFolder) {
     const std::string folder = dir.file("charts");
     std::filesystem::create_directories(folder);
     // A chart of the same name is already there: it stays as it was.
-    dir.write("charts/Ferber,_Tobias.hor", "mine");
+    dir.write("charts/Ferber_Tobias.hor", "mine");
     const std::string file = dir.write("in.aaf", AafCollection);
     const ImportReport report = importCharts(file, std::nullopt, folder, nullptr, englishStrings(), ChartBlocks{});
     EXPECT_EQ(report.status, ImportStatus::Ok);
     ASSERT_EQ(report.written.size(), 5u);
-    EXPECT_EQ(report.written[0], folder + "/Ferber,_Tobias_2.hor");
-    EXPECT_EQ(dir.read("charts/Ferber,_Tobias.hor"), "mine");
+    EXPECT_EQ(report.written[0], folder + "/Ferber_Tobias_2.hor");
+    EXPECT_EQ(dir.read("charts/Ferber_Tobias.hor"), "mine");
     EXPECT_EQ(report.refused.size(), 6u);
     EXPECT_EQ(report.notices.size(), 1u);
 
@@ -354,8 +372,10 @@ TEST(ChartImport, writesOneFilePerChartWithoutTouchingTheFolder) {
 }
 
 TEST(ChartExport, readBackGivesTheSameCharts) {
-    // Charts as the program makes them: every clock, both hemispheres, seconds, notes.
-    std::vector<RadixData> charts(4);
+    // Charts as the program makes them: every clock, both hemispheres, seconds, notes; and those
+    // that came back lost, doubled or moved: the highest latitude, line breaks in names, towns
+    // and notes, a calendar that is not the one of its day, the first and last hours.
+    std::vector<RadixData> charts(9);
     const auto make = [](RadixData& r, const char* name, CalDate date, ClockTime time, GeoAngle lat, GeoAngle lon,
                          std::uint8_t kind, int zoneEast, const char* town, const char* notes) {
         setFixedText(r.name, name);
@@ -376,6 +396,16 @@ TEST(ChartExport, readBackGivesTheSameCharts) {
          GeoAngle(151, 12, 36, false), TimeLMT, 0, "Sydney, Australia", "said \"hello\"");
     make(charts[3], "\xD5si", CalDate(-43, 3, 15, false), {11, 0, 0}, GeoAngle(41, 54, 0, false),
          GeoAngle(12, 30, 0, false), TimeGMT, 0, "", "");
+    make(charts[4], "North, Pole", CalDate(2000, 6, 21, true), {12, 0, 0}, GeoAngle(89, 30, 0, false),
+         GeoAngle(180, 0, 0, true), TimeZone, 0, "+ Station", "one\rtwo #A93:x,y\nthree\r\n#COM:four");
+    make(charts[5], "Line\nBreak, Anna", CalDate(1700, 2, 29, false), {8, 0, 0}, GeoAngle(52, 0, 0, false),
+         GeoAngle(4, 0, 0, false), TimeZone, 60, "Town, with\r\nbreak", "");
+    make(charts[6], "Early, Gregorian", CalDate(1500, 3, 10, true), {8, 0, 0}, GeoAngle(41, 54, 0, false),
+         GeoAngle(12, 30, 0, false), TimeGMT, 0, "Roma", "");
+    make(charts[7], "Last", CalDate(5000, 12, 31, true), {22, 59, 59}, GeoAngle(0, 0, 0, false),
+         GeoAngle(0, 0, 0, false), TimeZone, -60, "", "");
+    make(charts[8], "First", CalDate(-4999, 1, 1, false), {1, 0, 0}, GeoAngle(0, 30, 0, true),
+         GeoAngle(0, 0, 0, false), TimeZone, 60, "", "");
 
     for (const ExchangeFormat format : {ExchangeFormat::Aaf, ExchangeFormat::Csv}) {
         SCOPED_TRACE(format == ExchangeFormat::Aaf ? "AAF" : "CSV");
@@ -397,6 +427,211 @@ TEST(ChartExport, readBackGivesTheSameCharts) {
             EXPECT_EQ(momentOf(back.moment), momentOf(charts[k].moment));
             EXPECT_EQ(back.moment.sex, charts[k].moment.sex);
             EXPECT_EQ(back.moment.timeKind, charts[k].moment.timeKind);
+            EXPECT_EQ(back.moment.localDate.isGregorian(), charts[k].moment.localDate.isGregorian());
         }
     }
+}
+
+namespace {
+
+// Records in the forms that exports of the public birth-data collections use.
+const char* const PublishedForms =
+    "#A93:Gregorian,Greta,f,15.12.1980G,10:00,Wien,A\n#B93:*,48n13,16e22,1hE00,0\n"
+    // A letter is obeyed also where it is not the calendar of its day.
+    "#A93:Early,Gus,m,01.03.1500g,8:30,Pest,H\n#B93:*,47n30,19e03,1he00,0\n"
+    "#A93:Julian,Jan,m,25.12.1642j,23:00,Woolsthorpe,GB\n#B93:*,52n48,0w38,0hw00,0\n"
+    // Local mean time without digits: from the longitude (12e29 is 49 min 56 s ahead).
+    "#A93:Old,Otto,m,03.03.1500J,12:00,Roma,I\n#B93:*,41n54,12e29,*,m\n"
+    "#A93:West,Wanda,f,1.5.1950,6:00,*,*\n#B93:*,10n00,60w00,5hW30,0\n"
+    // Offset zero as written, far from Greenwich: not the longitude's mean time.
+    "#A93:Zero,Zack,m,1.1.2000,12:00,Tokyo,J\n#B93:*,35n41,139e46,00E00,0\n"
+    // An offset to the second that is not the longitude's mean time (4e54 is 19 min 36 s).
+    "#A93:Offset,Olga,f,1.6.1900,12:00,Amsterdam,NL\n#B93:*,52n22,4e54,0e19:32,0\n"
+    "#A93:Summer,Sam,m,1.7.1983,14:30,Munich,D\n#B93:*,48n08,11e34,1he00,1\n"
+    // No time: noon, whatever the Julian day says.
+    "#A93:Unknown,Uma,f,12.3.1960,*,Pest,H\n#B93:2437005.5,47n30,19e03,1hE00,0\n#COM:from a register\n"
+    "#A93:North,Nils,m,1.1.2000,0:00,*,*\n#B93:*,89n30,10e00,1he00,0\n";
+
+}  // namespace
+
+TEST(AafReader, publishedFormsImportAtTheMomentTheyStateAndExportAsTheyCame) {
+    const Charts c = chartsOf(PublishedForms, ExchangeFormat::Aaf);
+    ASSERT_TRUE(c.refused.empty()) << recordIssueText(c.refused.front(), englishStrings());
+    const struct {
+        const char* name;
+        const char* moment;
+        bool gregorian;
+        const char* notes;
+        const char* exported;  // the record's lines as the export writes them
+    } expected[] = {
+        {"Gregorian, Greta", "1980-12-15 10:00:00.000 / UT 1980-12-15 09:00:00.000 / kind 2 +01:00 / 48.216667 16.366667 / Wien, A",
+         true, "", "#A93:Gregorian,Greta,f,15.12.1980,10:00,Wien,A\n#B93:2444588.875000,48n13,16e22,1he00,0\n"},
+        {"Early, Gus", "1500-03-01 08:30:00.000 / UT 1500-03-01 07:30:00.000 / kind 2 +01:00 / 47.500000 19.050000 / Pest, H",
+         true, "", ",1.3.1500g,8:30,"},
+        {"Julian, Jan", "1642-12-25 23:00:00.000 / UT 1642-12-25 23:00:00.000 / kind 0 +00:00 / 52.800000 -0.633333 / Woolsthorpe, GB",
+         false, "", ",25.12.1642j,23:00,"},
+        {"Old, Otto", "1500-03-03 12:00:00.000 / UT 1500-03-03 11:10:04.000 / kind 1 +00:00 / 41.900000 12.483333 / Roma, I",
+         false, "", ",0e49:56,m\n"},
+        {"West, Wanda", "1950-05-01 06:00:00.000 / UT 1950-05-01 11:30:00.000 / kind 2 -05:30 / 10.000000 -60.000000 / ",
+         true, "", ",5hw30,0\n"},
+        {"Zero, Zack", "2000-01-01 12:00:00.000 / UT 2000-01-01 12:00:00.000 / kind 0 +00:00 / 35.683333 139.766667 / Tokyo, J",
+         true, "", ",0he00,0\n"},
+        // The moment of the offset, shown on the nearest zone of whole minutes.
+        {"Offset, Olga", "1900-06-01 12:00:28.000 / UT 1900-06-01 11:40:28.000 / kind 2 +00:20 / 52.366667 4.900000 / Amsterdam, NL",
+         true, "", ",0he20,0\n"},
+        {"Summer, Sam", "1983-07-01 14:30:00.000 / UT 1983-07-01 12:30:00.000 / kind 2 +02:00 / 48.133333 11.566667 / Munich, D",
+         true, "The zone includes 1 hour of summer time.", ",1he00,1\n"},
+        {"Unknown, Uma", "1960-03-12 12:00:00.000 / UT 1960-03-12 11:00:00.000 / kind 2 +01:00 / 47.500000 19.050000 / Pest, H",
+         true, "Time of birth unknown: 12:00 stands in its place.\r\nfrom a register", ",12.3.1960,*,Pest,H\n"},
+        {"North, Nils", "2000-01-01 00:00:00.000 / UT 1999-12-31 23:00:00.000 / kind 2 +01:00 / 89.500000 10.000000 / ",
+         true, "", ",89n30,10e00,"},
+    };
+    ASSERT_EQ(c.charts.size(), std::size(expected));
+    for (std::size_t k = 0; k < std::size(expected); ++k) {
+        SCOPED_TRACE(expected[k].name);
+        const RadixData& chart = c.charts[k];
+        EXPECT_EQ(fixedText(chart.name), expected[k].name);
+        EXPECT_EQ(momentOf(chart.moment), expected[k].moment);
+        EXPECT_EQ(chart.moment.localDate.isGregorian(), expected[k].gregorian);
+        EXPECT_EQ(fixedText(chart.notes), expected[k].notes);
+        const std::string exported = aafRecord(chart);
+        EXPECT_NE(exported.find(expected[k].exported), std::string::npos) << exported;
+    }
+    // The unknown time is told in the report; the Julian day made from a guessed time is not.
+    ASSERT_EQ(c.notices.size(), 1u);
+    EXPECT_EQ(recordIssueText(c.notices[0], englishStrings()),
+              "Line 17: no time of birth: imported as 12:00 and marked \"time unknown\" in the notes");
+
+    // Exported and imported again, every chart comes back as it was.
+    const Charts back = chartsOf(exportText(c.charts, ExchangeFormat::Aaf), ExchangeFormat::Aaf);
+    EXPECT_TRUE(back.refused.empty());
+    ASSERT_EQ(back.charts.size(), c.charts.size());
+    for (std::size_t k = 0; k < c.charts.size(); ++k) {
+        SCOPED_TRACE(expected[k].name);
+        EXPECT_EQ(fixedText(back.charts[k].name), fixedText(c.charts[k].name));
+        EXPECT_EQ(momentOf(back.charts[k].moment), momentOf(c.charts[k].moment));
+        EXPECT_EQ(back.charts[k].moment.localDate.isGregorian(), c.charts[k].moment.localDate.isGregorian());
+        EXPECT_EQ(fixedText(back.charts[k].notes), fixedText(c.charts[k].notes));
+    }
+}
+
+TEST(AafReader, theMarksOfTheNotesAreReadInEitherLanguage) {
+    StringTable hungarian;
+    hungarian.load(LanguageHungarian);
+    Read read = readText("#A93:Uma,*,f,12.3.1960,*,Pest,H\n#B93:*,47n30,19e03,1he00,1\n", ExchangeFormat::Aaf);
+    ASSERT_EQ(read.records.size(), 1u);
+    RadixData chart;
+    ASSERT_FALSE(chartFromRecord(read.records[0], nullptr, hungarian, chart).refusal);
+    EXPECT_EQ(fixedText(chart.notes), std::string(hungarian[StrId::TimeUnknownNote]) + "\r\n" +
+                                          hungarian[StrId::SummerTimeNote]);
+    // An English program exports the Hungarian marks as the fields they came from.
+    EXPECT_NE(aafRecord(chart).find(",12.3.1960,*,Pest,H\n#B93:2437005.916667,47n30,19e03,1he00,1\n"),
+              std::string::npos)
+        << aafRecord(chart);
+}
+
+TEST(ChartImport, fileNamesAreLettersDigitsUnderscoresAndHyphens) {
+    const struct {
+        const char* name;
+        const char* file;
+    } rows[] = {
+        {"Ferber, Tobias", "Ferber_Tobias.hor"},
+        {"\xC1rv\xEDz T\xFBr\xF5", "Arviz_Turo.hor"},  // Windows-1250
+        {"O'Brien (Jr.), \"Pat\"", "O_Brien_Jr_Pat.hor"},
+        {"a/b\\c:d*e?f|g<h>", "a_b_c_d_e_f_g_h.hor"},
+        {"Jean-Luc", "Jean-Luc.hor"},
+        {" ,;. ", "chart.hor"},
+        {"line\r\nbreak", "line_break.hor"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(importedFileName(row.name), row.file);
+    }
+}
+
+TEST(ExchangeRecords, momentsBeyondTheYearRangeAreRefusedNotMoved) {
+    const struct {
+        const char* label;
+        std::string_view file;
+        ExchangeFormat format;
+        const char* ut;  // nullptr: refused for its moment
+    } rows[] = {
+        {"last hour West", "#A93:A,*,*,31.12.5000,23:30,*,*\n#B93:*,47n30,19e03,1hw00,0\n", ExchangeFormat::Aaf, nullptr},
+        {"last day West", "#A93:A,*,*,31.12.5000,22:30,*,*\n#B93:*,47n30,19e03,1hw00,0\n", ExchangeFormat::Aaf, "5000-12-31 23:30:00.000"},
+        {"first hour East", "#A93:A,*,*,1.1.-4999,0:30,*,*\n#B93:*,47n30,19e03,1he00,0\n", ExchangeFormat::Aaf, nullptr},
+        {"first day East", "#A93:A,*,*,1.1.-4999,1:30,*,*\n#B93:*,47n30,19e03,1he00,0\n", ExchangeFormat::Aaf, "-4999-01-01 00:30:00.000"},
+        {"mean time West", "#A93:A,*,*,31.12.5000,23:30,*,*\n#B93:*,47n30,15w00,*,m\n", ExchangeFormat::Aaf, nullptr},
+        {"CSV", "date,time,zone,lat,lon\n5000-12-31,23:59,-0:01,47.5,19\n", ExchangeFormat::Csv, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const Charts c = chartsOf(row.file, row.format);
+        if (!row.ut) {
+            EXPECT_TRUE(c.charts.empty());
+            ASSERT_EQ(c.refused.size(), 1u);
+            EXPECT_EQ(c.refused[0].kind, RecordIssueKind::OutsideYears);
+            continue;
+        }
+        ASSERT_EQ(c.charts.size(), 1u);
+        EXPECT_EQ(timeOf(c.charts[0].moment.utDate, c.charts[0].moment.utTime), row.ut);
+    }
+    const Charts refused = chartsOf(rows[0].file, ExchangeFormat::Aaf);
+    EXPECT_EQ(recordIssueText(refused.refused[0], englishStrings()),
+              "Line 1: the moment '31.12.5000' falls outside the years -4999 to 5000 in Universal Time");
+}
+
+TEST(ChartExport, readBackGivesTheSameChartsUnderADecimalCommaLocale) {
+    ScopedDecimalComma locale;
+    if (!locale.active())
+        GTEST_SKIP() << ScopedDecimalComma::MissingMessage;
+    RadixData chart;
+    setFixedText(chart.name, "Kiss, \xC9va");
+    setFixedText(chart.horType, "radix");
+    BirthMoment m(CalDate(1975, 4, 12, true), {6, 30, 15.0}, GeoAngle(19, 2, 25, false), GeoAngle(47, 30, 0, false),
+                  TimeZone, 1, 0, false);
+    m.localToUniversal();
+    chart.moment = m;
+    // A decimal comma would add a CSV column and a comma inside AAF's fields.
+    const std::string csv = exportText({chart}, ExchangeFormat::Csv);
+    EXPECT_NE(csv.find(",47.50000000,19.04027778,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",2442514.729340,"), std::string::npos) << csv;
+    EXPECT_NE(exportText({chart}, ExchangeFormat::Aaf).find("#B93:2442514.729340,47n30,"), std::string::npos);
+    for (const ExchangeFormat format : {ExchangeFormat::Aaf, ExchangeFormat::Csv}) {
+        const Charts back = chartsOf(exportText({chart}, format), format);
+        ASSERT_EQ(back.charts.size(), 1u);
+        EXPECT_TRUE(back.notices.empty());
+        EXPECT_EQ(momentOf(back.charts[0].moment), momentOf(chart.moment));
+    }
+    // Decimal degrees and Julian days of other programs read with their points.
+    const Charts read = chartsOf("date,time,zone,lat,lon\n1975-04-12,06:30:15.5,+1:00,47.5,-19.25\n",
+                                 ExchangeFormat::Csv);
+    ASSERT_EQ(read.charts.size(), 1u);
+    // Copied out: the packed records' fields are not bound to references.
+    const BirthMoment& r = read.charts[0].moment;
+    const double second = r.localTime.second, latitude = r.latitude.decimal(), longitude = r.longitude.decimal();
+    EXPECT_EQ(second, 15.5);
+    EXPECT_EQ(latitude, 47.5);
+    EXPECT_EQ(longitude, -19.25);
+}
+
+TEST(NumberText, readsAndWritesThePointUnderADecimalCommaLocale) {
+    ScopedDecimalComma locale;
+    if (!locale.active())
+        GTEST_SKIP() << ScopedDecimalComma::MissingMessage;
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } rows[] = {
+        {"0.5", 0.5}, {"+1", 1.0}, {"-1e-3", -0.001}, {"47.49861111", 47.49861111},
+        {"1,5", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"", std::nullopt}, {" 1", std::nullopt},
+        {"+-1", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(parseNumber(row.text), row.value);
+    }
+    EXPECT_EQ(fixedDecimals(47.5, 8), "47.50000000");
+    EXPECT_EQ(fixedDecimals(3.14159, 2, 7, true), "  +3.14");
+    EXPECT_EQ(fixedDecimals(-12.5, 1, 3), "-12.5");
+    EXPECT_EQ(shortestNumber(0.2), "0.2");
 }

@@ -11,6 +11,7 @@
 #include "OptionsTestSupport.h"
 #include "ProfileFile.h"
 #include "ProfileValues.h"
+#include "ScopedDecimalComma.h"
 
 namespace {
 
@@ -120,6 +121,25 @@ TEST_F(OptionsFileTest, writeThenRead_reproducesEveryStoredField) {
         const std::array<bool, PrintPageCount> pages = {false, true, true, true};
         EXPECT_EQ(read.print_pages, pages);
     }
+}
+
+TEST_F(OptionsFileTest, writeThenRead_sameUnderADecimalCommaLocale) {
+    // The program runs under the locale Qt takes from the environment; a Hungarian one must
+    // neither write "0,50" nor read "0.50" as 0.
+    ScopedDecimalComma locale;
+    if (!locale.active())
+        GTEST_SKIP() << ScopedDecimalComma::MissingMessage;
+    TOptions written{};
+    randomize(written, 7);
+    written.orbises[0][0] = 7.25;
+    setFixedText(written.options_file, optionsPath());
+    ASSERT_TRUE(WriteOptions(written));
+    const std::string text = dir.read("options/test.zdo");
+    EXPECT_NE(text.find("7.25"), std::string::npos);
+
+    TOptions read{};
+    ASSERT_TRUE(ReadOptions(read, folder(), strings, optionsPath()));
+    expectSameStoredFields(written, read);
 }
 
 TEST_F(OptionsFileTest, readOptions_refusesFilesThatAreNotOptionsFiles) {

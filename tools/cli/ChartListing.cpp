@@ -10,6 +10,7 @@
 #include "CodePage.h"
 #include "DignityState.h"
 #include "Houses.h"
+#include "NumberText.h"
 #include "Options.h"
 #include "RadixData.h"
 #include "StringTable.h"
@@ -121,8 +122,8 @@ void printChartListing(std::ostream& out, const RadixData& r, const TOptions& op
                 const int aspect = code & AspectIndexMask;
                 const double deviation = r.separation[k][i] * RadToDeg - aspectAngle(aspect);
                 char buffer[64];
-                std::snprintf(buffer, sizeof buffer, " %s %+6.2f°%s%s", text(strings, aspectCodeNameId(aspect)).c_str(),
-                              deviation, code & AspectApplying ? " applying" : " separating",
+                std::snprintf(buffer, sizeof buffer, " %s %s°%s%s", text(strings, aspectCodeNameId(aspect)).c_str(),
+                              fixedDecimals(deviation, 2, 6, true).c_str(), code & AspectApplying ? " applying" : " separating",
                               r.exactAspect[k][i] ? ", exact" : "");
                 out << "  " << padded(bodyName(strings, k), 18) << padded(buffer, 30) << " " << pointName(strings, i)
                     << "\n";

@@ -15,6 +15,7 @@
 #include "CliCommands.h"
 #include "JulianMoment.h"
 #include "Json.h"
+#include "NumberText.h"
 #include "PointLists.h"
 #include "Rectification.h"
 #include "WhenCharts.h"
@@ -87,15 +88,13 @@ std::optional<double> numberOption(const CliArgs& args, const std::string& name,
     const auto text = args.value(name);
     if (!text)
         return fallback;
-    char* end = nullptr;
-    const double v = std::strtod(text->c_str(), &end);
-    if (text->empty() || *end != '\0' || !std::isfinite(v) || v < min || v > max) {
-        char range[80];
-        std::snprintf(range, sizeof range, "%g to %g", min, max);
-        code = cliError(CliUsage, "--" + name + " takes a number from " + range + ", not '" + *text + "'");
+    const std::optional<double> v = parseNumber(*text);
+    if (!v || *v < min || *v > max) {
+        code = cliError(CliUsage, "--" + name + " takes a number from " + shortestNumber(min) + " to " +
+                                      shortestNumber(max) + ", not '" + *text + "'");
         return std::nullopt;
     }
-    return v;
+    return *v;
 }
 
 // Local date and time (the chart's own clock) of a UT moment, to the minute.
@@ -264,8 +263,8 @@ int runDirections(AppState& state, int argc, char** argv, int first) {
     } else if (args.has("csv")) {
         std::cout << "promissor,aspect,significator,arc,age,jdUT,method,converse,kind\n";
         for (const Row& r : rows) {
-            char numbers[96];
-            std::snprintf(numbers, sizeof numbers, "%.6f,%.6f,%.6f", r.arc, r.age, r.jdUT);
+            const std::string numbers =
+                fixedDecimals(r.arc, 6) + "," + fixedDecimals(r.age, 6) + "," + fixedDecimals(r.jdUT, 6);
             std::cout << r.promissor << ',' << r.aspect << ',' << r.significator << ',' << numbers << ','
                       << (r.primary ? std::to_string(r.method) : std::string()) << ','
                       << (r.converse ? "true" : "false") << ',' << (r.primary ? "primary" : "secondary") << "\n";
@@ -273,9 +272,10 @@ int runDirections(AppState& state, int argc, char** argv, int first) {
     } else {
         for (const Row& r : rows) {
             char line[160];
-            std::snprintf(line, sizeof line, "%s  age %6.2f  %-9s %s %-9s  arc %8.4f  %s\n",
-                          dateText(job->radix.moment, r.jdUT).c_str(), r.age, r.promissor.c_str(), r.aspect.c_str(),
-                          r.significator.c_str(), r.arc,
+            std::snprintf(line, sizeof line, "%s  age %s  %-9s %s %-9s  arc %s  %s\n",
+                          dateText(job->radix.moment, r.jdUT).c_str(), fixedDecimals(r.age, 2, 6).c_str(),
+                          r.promissor.c_str(), r.aspect.c_str(), r.significator.c_str(),
+                          fixedDecimals(r.arc, 4, 8).c_str(),
                           r.primary ? (std::string("type ") + std::to_string(r.method) +
                                        (r.converse ? " converse" : " direct"))
                                           .c_str()
@@ -356,11 +356,13 @@ int runRectify(AppState& state, int argc, char** argv, int first) {
                           .set("meanYears", c.meanYears));
         std::cout << Json::object().set("ranking", std::move(list)).dump() << "\n";
     } else {
-        std::printf("%zu marked events, correction distance %.2f years\n", events.size(), q.distanceYears);
+        std::printf("%zu marked events, correction distance %s years\n", events.size(),
+                    fixedDecimals(q.distanceYears, 2).c_str());
         int rank = 0;
         for (const RectificationCandidate& c : result.ranking) {
-            std::printf("%3d  %+7.1f min  %s  %d of %zu events met  mean %.3f years\n", ++rank, c.offsetMinutes,
-                        localText(job->radix.moment, c.jdUT).c_str(), c.eventsMet, events.size(), c.meanYears);
+            std::printf("%3d  %s min  %s  %d of %zu events met  mean %s years\n", ++rank,
+                        fixedDecimals(c.offsetMinutes, 1, 7, true).c_str(), localText(job->radix.moment, c.jdUT).c_str(),
+                        c.eventsMet, events.size(), fixedDecimals(c.meanYears, 3).c_str());
         }
     }
     return CliOk;

@@ -19,12 +19,13 @@ const char* const ImportUsage =
     "Usage: zodikeon-cli import FILE [--into FOLDER] [--format aaf|csv] [--options PATH.zdo]\n\n"
     "Writes one horoscope file per record of FILE (AAF or CSV, by its extension unless --format\n"
     "is given) into FOLDER, by default the program's charts folder, which is made when missing.\n"
-    "Files are named after the person; a name already taken gets _2, _3... and no existing file\n"
-    "is replaced. A record without coordinates is placed through the town database when its\n"
-    "place (and country) names exactly one town. The paths written are printed, one per line,\n"
-    "then their number; every refused record is listed on standard error with its line and\n"
-    "the reason, and so are the records imported with a note (a Julian day that disagreed with\n"
-    "the civil time decides the moment). Exit 0 when at least one chart was written, 1 when\n"
+    "Files are named after the person in letters, digits, _ and -; a name already taken gets\n"
+    "_2, _3... and no existing file is replaced. A record without coordinates is placed through\n"
+    "the town database when its place (and country) names exactly one town. The paths written\n"
+    "are printed, one per line, then their number; every refused record is listed on standard\n"
+    "error with its line and the reason, and so are the records imported with a note (a Julian\n"
+    "day that disagreed with the civil time decides the moment; a time of birth not given is\n"
+    "taken as 12:00 and marked in the notes). Exit 0 when at least one chart was written, 1 when\n"
     "the file cannot be read or holds no usable record. See the manual for the formats.\n";
 
 }  // namespace

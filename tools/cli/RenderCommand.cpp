@@ -3,16 +3,15 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <climits>
-#include <cstdlib>
+#include <charconv>
 #include <memory>
-#include <sstream>
 
 #include "AppState.h"
 #include "ChartJob.h"
 #include "ChartView.h"
 #include "CliCommands.h"
 #include "CollationOption.h"
+#include "NumberText.h"
 #include "ProfileFile.h"
 #include "ViewZoom.h"
 
@@ -23,11 +22,7 @@ constexpr int MaxSide = 10000;
 constexpr long long MaxDrawingPixels = 1LL << 28;
 
 // A zoom limit as the usage states it: 0.2, 10.
-std::string zoomText(double zoom) {
-    std::ostringstream s;
-    s << zoom;
-    return s.str();
-}
+std::string zoomText(double zoom) { return shortestNumber(zoom); }
 
 std::string renderUsage() {
     return "Usage: zodikeon-cli render --view VIEW --out FILE [--width PX] [--height PX] [--smoothing 0|1|2|4]\n"
@@ -79,11 +74,12 @@ bool parseFormat(const std::string& path, Format& format) {
 bool parseInt(const std::optional<std::string>& text, int& value) {
     if (!text)
         return true;
-    char* end = nullptr;
-    const long v = std::strtol(text->c_str(), &end, 10);
-    if (text->empty() || *end != '\0' || v < INT_MIN || v > INT_MAX)
+    int v = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, ec] = std::from_chars(text->data(), end, v);
+    if (text->empty() || ec != std::errc() || stop != end)
         return false;
-    value = static_cast<int>(v);
+    value = v;
     return true;
 }
 
@@ -157,9 +153,10 @@ int runRender(AppState& state, int argc, char** argv, int first) {
             (args.has("smoothing") && smoothing != 0 && smoothing != 1 && smoothing != 2 && smoothing != 4))
             return cliError(CliFailure, "--smoothing must be 0, 1, 2 or 4");
         if (const auto z = args.value("zoom")) {
-            char* end = nullptr;
-            zoom = std::strtod(z->c_str(), &end);
-            if (z->empty() || *end != '\0' || !(zoom >= MinZoom && zoom <= MaxZoom))
+            // "0.5" whatever the locale: the drawing session sets it from the environment.
+            const std::optional<double> value = parseNumber(*z);
+            zoom = value.value_or(0.0);
+            if (!value || !(zoom >= MinZoom && zoom <= MaxZoom))
                 return cliError(CliFailure, "--zoom must be a number from " + zoomText(MinZoom) + " to " + zoomText(MaxZoom));
         }
         return int(CliOk);

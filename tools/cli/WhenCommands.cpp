@@ -20,6 +20,7 @@
 #include "Ephemeris.h"
 #include "FixedText.h"
 #include "JulianMoment.h"
+#include "NumberText.h"
 #include "PointLists.h"
 #include "TownList.h"
 #include "TransitMoment.h"
@@ -347,13 +348,10 @@ int runProgress(AppState& state, int argc, char** argv, int first) {
         std::cout << json.dump() << "\n";
     } else {
         printChartLines(state, p.chart);
-        char arc[64];
-        std::snprintf(arc, sizeof arc, "%.6f", p.arc);
-        std::cout << kindName << " progression to " << *args.value("to") << ": MC directed " << arc << " degrees by the "
-                  << keyName;
+        std::cout << kindName << " progression to " << *args.value("to") << ": MC directed " << fixedDecimals(p.arc, 6)
+                  << " degrees by the " << keyName;
         if (p.key == ProgressionKey::Angle) {
-            std::snprintf(arc, sizeof arc, "%.6f", p.keyDegrees);
-            std::cout << " " << arc << " degrees"
+            std::cout << " " << fixedDecimals(p.keyDegrees, 6) << " degrees"
                       << (request.key.keyDegrees == 0 ? " (Naibod's key)" : "");
         }
         std::cout << "\n";

@@ -58,7 +58,7 @@ TEST(CliImport, writesTheChartsAndListsTheRefusedRecordsWithTheirLines) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto out = lines(r.out);
     ASSERT_EQ(out.size(), 4u) << r.out;
-    EXPECT_EQ(out[0], dir.file("charts") + "/Atlas,_Anna.hor");
+    EXPECT_EQ(out[0], dir.file("charts") + "/Atlas_Anna.hor");
     EXPECT_EQ(out[3], "3 chart(s) written to " + dir.file("charts"));
     EXPECT_EQ(lines(r.err), (std::vector<std::string>{
                                 file + ": Line 6: the birthplace 'Zzyzxqq' is not in the atlas: give its coordinates",
@@ -74,7 +74,28 @@ TEST(CliImport, writesTheChartsAndListsTheRefusedRecordsWithTheirLines) {
     // A second import adds files beside the first ones.
     const CliRun again = runCli({"import", file, "--into", dir.file("charts")});
     ASSERT_EQ(again.exitCode, 0);
-    EXPECT_EQ(lines(again.out).at(0), dir.file("charts") + "/Atlas,_Anna_2.hor");
+    EXPECT_EQ(lines(again.out).at(0), dir.file("charts") + "/Atlas_Anna_2.hor");
+}
+
+TEST(CliImport, anUnknownTimeIsToldAndExportedAsUnknownAgain) {
+    TempDir dir;
+    const std::string file = dir.write("in.aaf",
+                                       "#A93:Windsor,Charles Prince,m,14.11.1948,*,London,GB\n"
+                                       "#B93:2432869.875000,51n30,0w10,0hw00,0\n"
+                                       "#A93:Summer,Sam,m,1.7.1983,14:30,Munich,D\n#B93:*,48n08,11e34,1hE00,1\n"
+                                       "#A93:Old,Otto,m,03.03.1500J,12:00,Roma,I\n#B93:*,41n54,12e29,*,m\n");
+    const CliRun r = runCli({"import", file, "--into", dir.file("charts")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 4u) << r.out;
+    EXPECT_EQ(out[0], dir.file("charts") + "/Windsor_Charles_Prince.hor");
+    EXPECT_EQ(lines(r.err), (std::vector<std::string>{file + ": note: Line 1: no time of birth: imported as 12:00 and "
+                                                             "marked \"time unknown\" in the notes"}));
+    const CliRun exported = runCli({"export", "--out", dir.file("out.aaf"), out[0], out[1], out[2]});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    const std::string text = dir.read("out.aaf");
+    for (const char* written : {",14.11.1948,*,London,GB\n", ",11e34,1he00,1\n", ",3.3.1500j,12:00,", ",0e49:56,m\n"})
+        EXPECT_NE(text.find(written), std::string::npos) << written << "\n" << text;
 }
 
 TEST(CliImport, failuresAndTheirExitCodes) {
@@ -204,12 +225,12 @@ TEST(CliImport, aRelativeFolderReceivesVisibleFilesInsideIt) {
         const char* into;
         const char* written;  // the path the tool tells, under the current folder
     } rows[] = {
-        {".", "./Ferber,_Tobias.hor"},
-        {"./", "./Ferber,_Tobias.hor"},
-        {"a", "a/Ferber,_Tobias.hor"},       // made when missing
-        {"a/", "a/Ferber,_Tobias.hor"},
-        {"b:", "b:/Ferber,_Tobias.hor"},
-        {"b:x", "b:x/Ferber,_Tobias.hor"},
+        {".", "./Ferber_Tobias.hor"},
+        {"./", "./Ferber_Tobias.hor"},
+        {"a", "a/Ferber_Tobias.hor"},       // made when missing
+        {"a/", "a/Ferber_Tobias.hor"},
+        {"b:", "b:/Ferber_Tobias.hor"},
+        {"b:x", "b:x/Ferber_Tobias.hor"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.into);
