@@ -100,7 +100,7 @@ TEST(LifeEventEdit, toggleTwiceRestoresTheMarkAndLinesShowIt) {
     EXPECT_FALSE(toggleLifeEvent(list, 1));
     LifeEvent bc = event("Julian", -99, 2, 3);
     bc.date.gregorian = 0;
-    EXPECT_EQ(lifeEventLine(bc, en), " -> 02/03/0100BC   Julian");
+    EXPECT_EQ(lifeEventLine(bc, en), " -> 02/03/0100BCJ   Julian");
 }
 
 TEST(LifeEventEdit, corruptCountIsKeptWithinCapacity) {

@@ -115,5 +115,5 @@ TEST(TownEdit, ruleLinesShowStartAndClock) {
     EXPECT_EQ(zoneRuleLine(rule(1983, 3, 27, 2, 0, TimeZone, "CEST", 120), en), "03/27/1983  02:00  -->  +02:00  CEST");
     EXPECT_EQ(zoneRuleLine(rule(1883, 11, 18, 12, 3, TimeZone, "EST", -300), en), "11/18/1883  12:03  -->  -05:00  EST");
     EXPECT_EQ(zoneRuleLine(rule(1800, 1, 1, 0, 0, TimeLMT, "", 0), en), "01/01/1800  00:00  -->  LMT");
-    EXPECT_EQ(zoneRuleLine(rule(-43, 3, 15, 0, 0, TimeGMT, "", 0, false), en), "03/15/0044BC  00:00  -->  GMT");
+    EXPECT_EQ(zoneRuleLine(rule(-43, 3, 15, 0, 0, TimeGMT, "", 0, false), en), "03/15/0044BCJ  00:00  -->  GMT");
 }
