@@ -472,17 +472,20 @@ private slots:
         const std::vector<TransitEvent>& found = worker.result().events;
         QCOMPARE(found.size(), whole.events.size());
         QVERIFY(found.size() > 100);
-        // Exact moments are settled on the library; an enter or leave moment that is not may move
-        // by the few seconds its rough search leaves open with the stretch its fits came from.
+        // Every moment is settled on the library, so the stretch its fits came from moves none
+        // of them by a second; a station is defined by the library's speed only to a few seconds.
         constexpr double Second = 1.0 / 86400;
-        constexpr double EdgeTolerance = 10 * Second;
+        constexpr double StationTolerance = 10 * Second;
         for (std::size_t k = 0; k < found.size(); ++k) {
             const TransitEvent& a = found[k];
             const TransitEvent& b = whole.events[k];
-            QVERIFY(std::tie(a.transiting, a.natal, a.aspect, a.motion, a.exactReached) ==
-                    std::tie(b.transiting, b.natal, b.aspect, b.motion, b.exactReached));
-            QVERIFY2(std::fabs(a.exactUT - b.exactUT) < Second && std::fabs(a.entersUT - b.entersUT) < EdgeTolerance &&
-                         std::fabs(a.leavesUT - b.leavesUT) < EdgeTolerance,
+            QVERIFY(std::tie(a.transiting, a.natal, a.aspect, a.motion, a.exactReached, a.entersAtStation,
+                             a.leavesAtStation) == std::tie(b.transiting, b.natal, b.aspect, b.motion, b.exactReached,
+                                                            b.entersAtStation, b.leavesAtStation));
+            const double enters = b.entersAtStation ? StationTolerance : Second;
+            const double leaves = b.leavesAtStation ? StationTolerance : Second;
+            QVERIFY2(std::fabs(a.exactUT - b.exactUT) < (b.exactReached ? Second : StationTolerance) &&
+                         std::fabs(a.entersUT - b.entersUT) < enters && std::fabs(a.leavesUT - b.leavesUT) < leaves,
                      qPrintable(QString("event %1 at %2").arg(k).arg(b.exactUT, 0, 'f', 6)));
         }
     }
