@@ -30,36 +30,41 @@ double onMicrosecondGrid(double seconds) {
 // Moves a date and time by `delta` seconds. The time and the delta come from clamped
 // records, so the result is never more than a day or two away and the loops stay short;
 // the loops (rather than one step each way) also absorb a sum that rounds to exactly 86400.
-void shiftBySeconds(CalDate& date, ClockTime& time, double delta) {
+// False when the date would have to leave the years a chart holds (it stays on their end).
+bool shiftBySeconds(CalDate& date, ClockTime& time, double delta) {
     double x = onMicrosecondGrid(time.hour * 3600.0 + time.minute * 60.0 + time.second + onMicrosecondGrid(delta));
     if (!std::isfinite(x))
-        return;
+        return false;
+    bool within = true;
     while (x < 0.0) {
-        date.previousDay();
+        within &= date.previousDay();
         x += SecondsPerDay;
     }
     while (x >= SecondsPerDay) {
-        date.nextDay();
+        within &= date.nextDay();
         x -= SecondsPerDay;
     }
     time.hour = static_cast<std::uint8_t>(std::floor(x / 3600.0));
     time.minute = static_cast<std::uint8_t>(static_cast<int>(std::floor(x / 60.0)) % 60);
     time.second = std::fmod(x, 60.0);
+    return within;
 }
 
-// Moves a date and time by whole minutes; seconds are not touched.
-void shiftByMinutes(CalDate& date, ClockTime& time, int delta) {
+// Moves a date and time by whole minutes; seconds are not touched. False as above.
+bool shiftByMinutes(CalDate& date, ClockTime& time, int delta) {
     int t = time.hour * 60 + time.minute + delta;
+    bool within = true;
     while (t < 0) {
-        date.previousDay();
+        within &= date.previousDay();
         t += MinutesPerDay;
     }
     while (t >= MinutesPerDay) {
-        date.nextDay();
+        within &= date.nextDay();
         t -= MinutesPerDay;
     }
     time.hour = static_cast<std::uint8_t>(t / 60);
     time.minute = static_cast<std::uint8_t>(t % 60);
+    return within;
 }
 
 // Local mean time minus Universal Time in seconds: four minutes of time per degree East.
@@ -283,6 +288,18 @@ void BirthMoment::localToUniversal() {
         shiftBySeconds(utDate, utTime, -lmtOffsetSeconds(longitude));
     else if (timeKind == TimeZone)
         shiftByMinutes(utDate, utTime, -zoneOffsetMinutes(*this));
+}
+
+bool BirthMoment::universalWithinYears() const {
+    CalDate date = localDate;
+    ClockTime time = localTime;
+    date.clampStored();
+    time.clampStored();
+    if (timeKind == TimeLMT)
+        return shiftBySeconds(date, time, -lmtOffsetSeconds(longitude));
+    if (timeKind == TimeZone)
+        return shiftByMinutes(date, time, -zoneOffsetMinutes(*this));
+    return true;
 }
 
 void BirthMoment::universalToLocal() {

@@ -137,6 +137,9 @@ struct BirthMoment {
 
     // Derives utDate/utTime from localDate/localTime according to the kind of clock time.
     void localToUniversal();
+    // Whether the local moment, read on Universal Time, stays within the years a chart holds:
+    // 31 December 5000 23:30 at 1:00 West is already 5001 there, and cannot be kept.
+    bool universalWithinYears() const;
     // The exact reverse: derives localDate/localTime from the UT pair, which stays unchanged.
     void universalToLocal();
     // Julian day number in Universal Time, from the ephemeris library's calendar conversion.

@@ -79,6 +79,9 @@ int checkBirthEntry(const BirthEntry& e, BirthMoment& moment) {
     BirthMoment entered(date, time, lon, lat, std::min<std::uint8_t>(e.timeKind, TimeZone),
                         static_cast<std::uint8_t>(e.zoneHours), static_cast<std::uint8_t>(e.zoneMinutes),
                         zoneLetter == 'W');
+    // A moment whose Universal Time leaves the years could not be saved and read back as entered.
+    if (!entered.universalWithinYears())
+        return InvalidYear;
     entered.town = moment.town;
     entered.sex = moment.sex;
     moment = entered;

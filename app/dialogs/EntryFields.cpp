@@ -166,7 +166,7 @@ QString entryErrorText(const StringTable& strings, int messageId) {
     const auto tr = [](const char* text) { return QCoreApplication::translate("EntryFields", text); };
     QString range;
     switch (messageId) {
-    case InvalidYear: range = tr("Years go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000)."); break;
+    case InvalidYear: range = tr("Years go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000), on the birth clock and in Universal Time alike."); break;
     case InvalidDate: range = tr("The day must exist in the month and calendar chosen."); break;
     case InvalidTime: range = tr("Hours go from 0 to 23, minutes and seconds from 0 to 59."); break;
     case InvalidLongitude: range = tr("The longitude goes up to 180\u00b0 East or West, minutes from 0 to 59."); break;

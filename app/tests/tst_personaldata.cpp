@@ -134,9 +134,9 @@ private slots:
     void entryChecksShowTheFirstFailingGroup_data() {
         QTest::addColumn<QStringList>("edits");  // "field=value", "calendar=0" chooses a list item
         QTest::addColumn<QString>("message");
-        QTest::newRow("year 0") << QStringList{"year=0"} << "Invalid year\nYears go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000).";
-        QTest::newRow("year 0 BC") << QStringList{"era=0", "year=0"} << "Invalid year\nYears go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000).";
-        QTest::newRow("year beyond 5000") << QStringList{"year=5001"} << "Invalid year\nYears go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000).";
+        QTest::newRow("year 0") << QStringList{"year=0"} << "Invalid year\nYears go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000), on the birth clock and in Universal Time alike.";
+        QTest::newRow("year 0 BC") << QStringList{"era=0", "year=0"} << "Invalid year\nYears go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000), on the birth clock and in Universal Time alike.";
+        QTest::newRow("year beyond 5000") << QStringList{"year=5001"} << "Invalid year\nYears go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000), on the birth clock and in Universal Time alike.";
         QTest::newRow("29 Feb 1900 Gregorian") << QStringList{"year=1900", "month=2", "day=29"} << "Invalid date\nThe day must exist in the month and calendar chosen.";
         QTest::newRow("month 13") << QStringList{"month=13"} << "Invalid date\nThe day must exist in the month and calendar chosen.";
         QTest::newRow("hour 24") << QStringList{"hour=24"} << "Invalid time\nHours go from 0 to 23, minutes and seconds from 0 to 59.";
@@ -462,7 +462,7 @@ private slots:
         FakePrompts script;
         script.install();
         field<QPushButton>(dialog, "townButton")->click();
-        QCOMPARE(script.errors, QStringList{"Invalid year\nYears go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000)."});
+        QCOMPARE(script.errors, QStringList{"Invalid year\nYears go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000), on the birth clock and in Universal Time alike."});
         QCOMPARE(script.run, 0);  // no prefix dialog
     }
 

@@ -46,8 +46,8 @@ Mentsem őket ide: %1?</translation>
     <context>
         <name>EntryFields</name>
         <message>
-            <source>Years go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000).</source>
-            <translation>Az évszám i. e. 5000 és i. sz. 5000 között lehet (csillagászatilag -4999 és 5000 között).</translation>
+            <source>Years go from 5000 B.C. to A.D. 5000 (astronomical -4999 to 5000), on the birth clock and in Universal Time alike.</source>
+            <translation>Az évszám i. e. 5000 és i. sz. 5000 között lehet (csillagászatilag -4999 és 5000 között), a születési órán és világidőben egyaránt.</translation>
         </message>
         <message>
             <source>The day must exist in the month and calendar chosen.</source>

@@ -63,6 +63,26 @@ TEST(BirthEntry, FirstFailingGroupNamesTheMessage) {
         {"longitude before latitude", [](BirthEntry& e) { e.longitudeDegrees = 200, e.latitudeDegrees = 95; },
          InvalidLongitude},
         {"year before date", [](BirthEntry& e) { e.year = 0, e.month = 13; }, InvalidYear},
+        // The last and first days of the years hold a moment only while its Universal Time does.
+        {"31 Dec 5000 23:30 at 1:00 West",
+         [](BirthEntry& e) { e.year = 5000, e.month = 12, e.day = 31, e.hour = 23, e.zoneLetter = 'W'; }, InvalidYear},
+        {"31 Dec 5000 23:30 at 1:00 East",
+         [](BirthEntry& e) { e.year = 5000, e.month = 12, e.day = 31, e.hour = 23; }, EntryValid},
+        {"1 Jan 5000 B.C. 0:30 at 1:00 East",
+         [](BirthEntry& e) { e.year = 5000, e.beforeChrist = true, e.month = 1, e.day = 1, e.hour = 0; }, InvalidYear},
+        {"1 Jan 5000 B.C. 0:30 in local mean time west",
+         [](BirthEntry& e) {
+             e.year = 5000, e.beforeChrist = true, e.month = 1, e.day = 1, e.hour = 0, e.timeKind = TimeLMT,
+             e.longitudeLetter = 'W';
+         },
+         EntryValid},
+        {"31 Dec 5000 23:30 in local mean time west",
+         [](BirthEntry& e) {
+             e.year = 5000, e.month = 12, e.day = 31, e.hour = 23, e.timeKind = TimeLMT, e.longitudeLetter = 'W';
+         },
+         InvalidYear},
+        {"31 Dec 5000 23:30 GMT", [](BirthEntry& e) { e.year = 5000, e.month = 12, e.day = 31, e.hour = 23, e.timeKind = TimeGMT; },
+         EntryValid},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
