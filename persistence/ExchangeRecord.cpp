@@ -304,9 +304,17 @@ ChartFromRecord chartFromRecord(const ExchangeRecord& record, const TownDatabase
     m.sex = record.sex;
     m.localToUniversal();
     if (exactOffset) {
-        // The moment the offset states, shown on the nearest whole-minute zone.
+        // The moment the offset states, shown on the nearest whole-minute zone, in the calendar
+        // the record gave (a Julian date after the reform stays Julian).
+        const bool gregorian = m.localDate.isGregorian();
         julianDayToUniversal(localJulianDay(m) - *exactOffset / SecondsPerDay, m.utDate, m.utTime);
         m.universalToLocal();
+        if (m.localDate.isGregorian() != gregorian) {
+            const CalendarDay day = julianDayToCalendarDay(
+                calendarToJulianDay(m.localDate.year, m.localDate.month, m.localDate.day, 12.0, !gregorian), gregorian);
+            m.localDate = CalDate(day.year, day.month, day.day, gregorian);
+            m.localToUniversal();
+        }
     }
     if (record.julianDay && !timeUnknown) {
         const double difference = (m.julianDayUT() - *record.julianDay) * MinutesPerDay;

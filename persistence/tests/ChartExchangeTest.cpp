@@ -450,7 +450,9 @@ const char* const PublishedForms =
     "#A93:Summer,Sam,m,1.7.1983,14:30,Munich,D\n#B93:*,48n08,11e34,1he00,1\n"
     // No time: noon, whatever the Julian day says.
     "#A93:Unknown,Uma,f,12.3.1960,*,Pest,H\n#B93:2437005.5,47n30,19e03,1hE00,0\n#COM:from a register\n"
-    "#A93:North,Nils,m,1.1.2000,0:00,*,*\n#B93:*,89n30,10e00,1he00,0\n";
+    "#A93:North,Nils,m,1.1.2000,0:00,*,*\n#B93:*,89n30,10e00,1he00,0\n"
+    // An offset to the second with a Julian date after the reform: the date stays Julian.
+    "#A93:Seconds,Sid,m,25.12.1642j,10:00,Woolsthorpe,GB\n#B93:*,52n48,0w38,0e21:48,0\n";
 
 }  // namespace
 
@@ -485,6 +487,8 @@ TEST(AafReader, publishedFormsImportAtTheMomentTheyStateAndExportAsTheyCame) {
          true, "Time of birth unknown: 12:00 stands in its place.\r\nfrom a register", ",12.3.1960,*,Pest,H\n"},
         {"North, Nils", "2000-01-01 00:00:00.000 / UT 1999-12-31 23:00:00.000 / kind 2 +01:00 / 89.500000 10.000000 / ",
          true, "", ",89n30,10e00,"},
+        {"Seconds, Sid", "1642-12-25 10:00:12.000 / UT 1642-12-25 09:38:12.000 / kind 2 +00:22 / 52.800000 -0.633333 / Woolsthorpe, GB",
+         false, "", ",25.12.1642j,10:00:12,"},
     };
     ASSERT_EQ(c.charts.size(), std::size(expected));
     for (std::size_t k = 0; k < std::size(expected); ++k) {
