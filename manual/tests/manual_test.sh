@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks of the user manual.
-#   manual_test.sh pdf|pictures|cli SOURCE_DIR BUILD_DIR PROGRAM_DIR
+#   manual_test.sh pdf|pictures|cli|order SOURCE_DIR BUILD_DIR PROGRAM_DIR
 # pdf:      both PDFs exist, open with the contents, and every chapter is listed there with the
 #           page it really starts on.
 # pictures: every picture a chapter names is committed or drawn by the build.
 # cli:      the command-line chapter of each language describes every command of
 #           zodikeon-cli and every option its help texts name.
+# order:    the contents list the chapters numbered 01, 02, ... in the order they are printed,
+#           each present in every language, and no chapter file is left out of the list.
 set -uo pipefail
 mode=$1 src=$2 build=$3 program=$4
 failures=0
@@ -74,7 +76,7 @@ cli)
   [ -n "$commands" ] || fail "zodikeon-cli --help lists no commands"
   for entry in "${languages[@]}"; do
     read -r lang _ _ <<<"$entry"
-    chapter=$(grep -l '^# ' "$src/$lang"/14-*.md | head -n 1)
+    chapter=$(grep -l '^# ' "$src/$lang"/[0-9][0-9]-command-line.md | head -n 1)
     [ -f "$chapter" ] || { fail "no command-line chapter in $lang"; continue; }
     for option in $("$cli" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
       grep -qF -- "$option" "$chapter" || fail "$lang: the option $option of zodikeon-cli --help is not in the manual"
@@ -88,8 +90,31 @@ cli)
     done
   done
   ;;
+order)
+  expected=1
+  listed=()
+  while IFS=$'\t' read -r kind file _; do
+    [ "$kind" = chapter ] || continue
+    listed+=("$file")
+    number=${file%%-*}
+    [ "$number" = "$(printf '%02d' "$expected")" ] ||
+      fail "contents.txt: '$file' is chapter $expected of the manual but is numbered $number"
+    expected=$((expected + 1))
+    for entry in "${languages[@]}"; do
+      read -r lang _ _ <<<"$entry"
+      [ -f "$src/$lang/$file" ] || fail "contents.txt: '$file' is missing in $lang"
+    done
+  done <"$src/contents.txt"
+  for entry in "${languages[@]}"; do
+    read -r lang _ _ <<<"$entry"
+    for chapter in "$src/$lang"/*.md; do
+      name=$(basename "$chapter")
+      [[ " ${listed[*]} " == *" $name "* ]] || fail "$lang/$name is not listed in contents.txt"
+    done
+  done
+  ;;
 *)
-  echo "usage: manual_test.sh pdf|pictures|cli SOURCE_DIR BUILD_DIR PROGRAM_DIR" >&2
+  echo "usage: manual_test.sh pdf|pictures|cli|order SOURCE_DIR BUILD_DIR PROGRAM_DIR" >&2
   exit 2
   ;;
 esac
