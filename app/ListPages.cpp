@@ -4,13 +4,12 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
+#include "CsvFormat.h"
+
 namespace {
 
-QString csvField(QString text) {
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')))
-        return QLatin1Char('"') + text.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-    return text;
-}
+// The program's one CSV quoting rule, on the UTF-8 the file is written in.
+QString csvCell(const QString& text) { return QString::fromStdString(csvField(text.toStdString())); }
 
 }  // namespace
 
@@ -106,9 +105,9 @@ QByteArray listCsv(const ListPageContent& content) {
     QStringList lines;
     QStringList head;
     if (grouped)
-        head << csvField(QCoreApplication::translate("ListPages", "Group"));
+        head << csvCell(QCoreApplication::translate("ListPages", "Group"));
     for (const QString& h : content.headers)
-        head << csvField(h);
+        head << csvCell(h);
     lines << head.join(QLatin1Char(','));
     QString group;
     for (const ListPageRow& row : content.rows) {
@@ -118,9 +117,9 @@ QByteArray listCsv(const ListPageContent& content) {
         }
         QStringList cells;
         if (grouped)
-            cells << csvField(group);
+            cells << csvCell(group);
         for (const QString& cell : row.cells)
-            cells << csvField(cell);
+            cells << csvCell(cell);
         lines << cells.join(QLatin1Char(','));
     }
     return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();

@@ -52,15 +52,6 @@ char separatorOf(std::string_view firstLine) {
     return tabs > commas ? '\t' : ',';
 }
 
-std::string quoted(const std::string& utf8) {
-    if (utf8.find_first_of(",;\t\"\r\n") == std::string::npos && trimBlanks(utf8).size() == utf8.size())
-        return utf8;
-    std::string out = "\"";
-    for (const char c : utf8)
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 bool isEmptyRow(const CsvRow& row) {
     for (const std::string& f : row.fields)
         if (!trimBlanks(f).empty())
@@ -243,6 +234,15 @@ bool readCsv(std::string_view bytes, const ExchangeSink& sink) {
     return true;
 }
 
+std::string csvField(std::string_view utf8) {
+    if (utf8.find_first_of(",;\t\"\r\n") == std::string_view::npos && trimBlanks(utf8).size() == utf8.size())
+        return std::string(utf8);
+    std::string out = "\"";
+    for (const char c : utf8)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
 std::string csvHeader() { return "name,type,sex,date,calendar,time,zone,latitude,longitude,town,jd,notes\n"; }
 
 std::string csvRow(const RadixData& radix) {
@@ -253,9 +253,9 @@ std::string csvRow(const RadixData& radix) {
     // with this header.
     const std::string notes = cp1250ToUtf8(fixedText(radix.notes));
     const char* sex = m.sex == SexMale ? "m" : m.sex == SexFemale ? "f" : "";
-    return quoted(cp1250ToUtf8(fixedText(radix.name))) + "," + quoted(cp1250ToUtf8(fixedText(radix.horType))) + "," +
+    return csvField(cp1250ToUtf8(fixedText(radix.name))) + "," + csvField(cp1250ToUtf8(fixedText(radix.horType))) + "," +
            sex + "," + isoDateText(m.localDate) + "," + (m.localDate.isGregorian() ? "gregorian" : "julian") + "," +
            clockTimeText(m.localTime) + "," + zone + "," + decimalAngleText(m.latitude) + "," +
-           decimalAngleText(m.longitude) + "," + quoted(cp1250ToUtf8(fixedText(m.town))) + "," + jd + "," +
-           quoted(notes) + "\n";
+           decimalAngleText(m.longitude) + "," + csvField(cp1250ToUtf8(fixedText(m.town))) + "," + jd + "," +
+           csvField(notes) + "\n";
 }

@@ -31,6 +31,12 @@
 // header row naming the date and the time (or the Julian day).
 bool readCsv(std::string_view bytes, const ExchangeSink& sink);
 
+// One field of a CSV row as every writer of the program puts it: as it is, or between quotes
+// ('""' for a quote inside) when it holds a comma, semicolon, tab, quote or line break, or begins
+// or ends with a blank, so that a reader splitting at any of the usual separators, or trimming
+// blanks, reads the same text back.
+std::string csvField(std::string_view utf8);
+
 // The header row the writer puts first, and one chart as a row (UTF-8, ending in LF).
 std::string csvHeader();
 std::string csvRow(const RadixData& radix);

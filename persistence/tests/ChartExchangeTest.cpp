@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "ChartExchange.h"
+#include "CsvFormat.h"
 #include "ExchangeFields.h"
 #include "ExchangeText.h"
 #include "FixedText.h"
@@ -317,6 +318,46 @@ TEST(CsvReader, columnsByNameQuotingAndRefusals) {
     EXPECT_EQ(c.refused[0].kind, RecordIssueKind::BadDate);
     EXPECT_EQ(c.refused[1].line, 8);
     EXPECT_EQ(c.refused[1].kind, RecordIssueKind::CutShort);
+}
+
+// Every CSV the program writes quotes a field by one rule; each quoted field reads back as it was
+// whichever of the usual separators a reader splits at.
+TEST(CsvField, quotedOnlyWhereAReaderWouldSplitOrTrimAndReadBackUnchanged) {
+    struct Case {
+        const char* name;
+        std::string field;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"plain", "Anna Minta", "Anna Minta"},
+        {"empty", "", ""},
+        {"accented UTF-8", "\xC3\x89va", "\xC3\x89va"},
+        {"comma", "Kiss, \xC3\x89va", "\"Kiss, \xC3\x89va\""},
+        {"semicolon", "sun-moon tri; sun-mars squ", "\"sun-moon tri; sun-mars squ\""},
+        {"tab", "a\tb", "\"a\tb\""},
+        {"quote", "the \"old\" town", "\"the \"\"old\"\" town\""},
+        {"only a quote", "\"", "\"\"\"\""},
+        {"line feed", "line one\nline two", "\"line one\nline two\""},
+        {"carriage return alone", "line one\rline two", "\"line one\rline two\""},
+        {"CR LF", "line one\r\nline two", "\"line one\r\nline two\""},
+        {"leading blank", " Anna", "\" Anna\""},
+        {"trailing blank", "Anna ", "\"Anna \""},
+        {"only blanks", "  ", "\"  \""},
+        {"blank inside", "Anna Minta Kiss", "Anna Minta Kiss"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(csvField(c.field), c.written);
+        for (const char separator : {',', ';', '\t'}) {
+            const std::string row = "x" + std::string(1, separator) + csvField(c.field) + separator + "y\n";
+            CsvRows rows(row, separator);
+            CsvRow read;
+            ASSERT_TRUE(rows.next(read));
+            ASSERT_EQ(read.fields.size(), 3u) << "separator " << int(separator);
+            EXPECT_EQ(read.fields[1], c.field) << "separator " << int(separator);
+            EXPECT_FALSE(read.cutShort);
+        }
+    }
 }
 
 TEST(ExchangePlacement, recordsWithoutCoordinatesAreFoundInTheAtlasWhenUnambiguous) {

@@ -21,6 +21,7 @@
 #include "ChartLoading.h"
 #include "CliCommands.h"
 #include "CodePage.h"
+#include "CsvFormat.h"
 #include "ComputeRadix.h"
 #include "ComputedJson.h"
 #include "Ephemeris.h"
@@ -71,15 +72,6 @@ std::vector<std::string> fieldList(const std::string& list) {
 
 std::string number(double value, int decimals) { return formatReal(value, 0, decimals); }
 
-std::string quotedCsv(const std::string& utf8) {
-    if (utf8.find_first_of(",\"\r\n") == std::string::npos)
-        return utf8;
-    std::string out = "\"";
-    for (const char c : utf8)
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 std::string pointKey(int column) {
     const AspectPoint p = aspectPoint(column);
     switch (p.kind) {
@@ -125,7 +117,7 @@ std::string csvRowOf(const std::vector<std::string>& fields, int line, const Rad
     const BirthMoment& m = r.moment;
     for (const std::string& f : fields) {
         if (f == "line") add(std::to_string(line));
-        else if (f == "name") add(quotedCsv(cp1250ToUtf8(fixedText(r.name))));
+        else if (f == "name") add(csvField(cp1250ToUtf8(fixedText(r.name))));
         else if (f == "date") add(isoDateText(m.localDate));
         else if (f == "time") add(clockTimeText(m.localTime));
         else if (f == "zone") add(m.timeKind == TimeGMT ? "GMT" : m.timeKind == TimeLMT ? "LMT" : offsetZoneText(zoneEastMinutes(m)));
@@ -158,7 +150,7 @@ std::string csvRowOf(const std::vector<std::string>& fields, int line, const Rad
                     list += (list.empty() ? "" : "; ") + std::string(pointName(k)) + "-" + pointKey(i) + " " +
                             cp1250ToUtf8(strings[aspectCodeNameId(aspectType(code))]);
                 }
-            add(quotedCsv(list));
+            add(csvField(list));
         }
     }
     return out + "\n";

@@ -12,6 +12,7 @@
 #include "ChartDirectionOptions.h"
 #include "ChartDirections.h"
 #include "ChartJob.h"
+#include "CsvFormat.h"
 #include "CliCommands.h"
 #include "JulianMoment.h"
 #include "Json.h"
@@ -265,7 +266,8 @@ int runDirections(AppState& state, int argc, char** argv, int first) {
         for (const Row& r : rows) {
             const std::string numbers =
                 fixedDecimals(r.arc, 6) + "," + fixedDecimals(r.age, 6) + "," + fixedDecimals(r.jdUT, 6);
-            std::cout << r.promissor << ',' << r.aspect << ',' << r.significator << ',' << numbers << ','
+            std::cout << csvField(r.promissor) << ',' << csvField(r.aspect) << ',' << csvField(r.significator) << ','
+                      << numbers << ','
                       << (r.primary ? std::to_string(r.method) : std::string()) << ','
                       << (r.converse ? "true" : "false") << ',' << (r.primary ? "primary" : "secondary") << "\n";
         }

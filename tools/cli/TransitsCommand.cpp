@@ -14,6 +14,7 @@
 #include "ChartJob.h"
 #include "CliCommands.h"
 #include "CodePage.h"
+#include "CsvFormat.h"
 #include "Json.h"
 #include "JulianMoment.h"
 #include "PointLists.h"
@@ -188,11 +189,11 @@ int runTransits(AppState& state, int argc, char** argv, int first) {
     } else if (args.has("csv")) {
         std::cout << "transiting,natal,aspect,jdUT,exact,enters,leaves,motion,kind,distance\n";
         for (const TransitEvent& e : result.events)
-            std::cout << pointName(e.transiting) << ',' << natalPointName(e.natal) << ','
-                      << keys[std::size_t(e.aspect)] << ',' << formatReal(e.exactUT, 0, 6) << ','
-                      << localText(place, e.exactUT) << ',' << localText(place, e.entersUT) << ','
-                      << localText(place, e.leavesUT) << ',' << e.motion << ',' << eventKind(e) << ','
-                      << formatReal(eventDistance(e), 0, DistanceDecimals) << "\n";
+            std::cout << csvField(pointName(e.transiting)) << ',' << csvField(natalPointName(e.natal)) << ','
+                      << csvField(keys[std::size_t(e.aspect)]) << ',' << formatReal(e.exactUT, 0, 6) << ','
+                      << csvField(localText(place, e.exactUT)) << ',' << csvField(localText(place, e.entersUT))
+                      << ',' << csvField(localText(place, e.leavesUT)) << ',' << e.motion << ','
+                      << csvField(eventKind(e)) << ',' << formatReal(eventDistance(e), 0, DistanceDecimals) << "\n";
     } else {
         for (const TransitEvent& e : result.events)
             std::cout << localText(place, e.exactUT) << "  " << pointName(e.transiting) << ' '

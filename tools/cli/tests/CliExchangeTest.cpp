@@ -213,6 +213,9 @@ TEST(CliBatch, eachRecordAsChartJsonInInputOrder) {
     EXPECT_NE(rows[0].find(",house_vesta,aspects"), std::string::npos);
     EXPECT_EQ(rows[1].rfind("2,Anna,99.", 0), 0u) << rows[1];
     EXPECT_NE(rows[1].find("; moon-sun "), std::string::npos) << rows[1].substr(rows[1].size() - 200);
+    // The aspect list is one field, quoted, so that a reader splitting at semicolons keeps it whole.
+    EXPECT_NE(rows[1].find(",\"sun-"), std::string::npos) << rows[1].substr(rows[1].size() - 200);
+    EXPECT_EQ(rows[1].back(), '"');
 
     EXPECT_EQ(runCli({"batch", "--in", csv, "--fields", "lon"}).exitCode, 2);
     EXPECT_EQ(runCli({"batch", "--in", csv, "--format", "csv", "--fields", "lon,colour"}).exitCode, 2);
