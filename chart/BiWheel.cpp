@@ -228,7 +228,8 @@ void drawBiWheel(DrawContext& dc, int cx, int cy, int R, const RadixData& radix,
     BiWheelPasses passes = makeBiWheelPasses(dc, cx, cy, B, radix, collation, options);
     WheelPass& inner = passes.inner;
     WheelPass& outer = passes.outer;
-    dc.haloColour = 0;
+    // The rings and lines have no halo; only the label steps set one.
+    const HaloScope noHalo(dc, 0);
     p.save();
     const auto& d = options.display;
     const auto& c = options.colors;
@@ -251,7 +252,6 @@ void drawBiWheel(DrawContext& dc, int cx, int cy, int R, const RadixData& radix,
         drawBodies(outer, false);
     }
     drawAxisAndCuspLabels(inner);
-    dc.haloColour = 0;
     p.restore();
 }
 

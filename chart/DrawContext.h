@@ -23,14 +23,16 @@ struct DrawContext {
     TextShapes* textShapes = nullptr;
 };
 
-// The halo of one step's labels, cleared again when the step is done.
+// The halo of one step's labels, put back to what it was when the step is done, so a step
+// that returns early or a nested step cannot leave its halo behind the next drawing.
 class HaloScope {
 public:
-    HaloScope(DrawContext& dc, ColorRef colour) : m_dc(dc) { m_dc.haloColour = colour; }
-    ~HaloScope() { m_dc.haloColour = 0; }
+    HaloScope(DrawContext& dc, ColorRef colour) : m_dc(dc), m_previous(dc.haloColour) { m_dc.haloColour = colour; }
+    ~HaloScope() { m_dc.haloColour = m_previous; }
     HaloScope(const HaloScope&) = delete;
     HaloScope& operator=(const HaloScope&) = delete;
 
 private:
     DrawContext& m_dc;
+    ColorRef m_previous;
 };

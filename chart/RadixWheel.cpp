@@ -85,7 +85,7 @@ void drawProjectedPoints(WheelPass& w) {
                                  chartFont(FontTemplate::Label, frac(L.projSourceBase, 1.1))};
     const QFont aspectFont = chartFont(FontTemplate::Symbol, frac(L.projAspectBase, 1.1));
     const QFont abbrevFont = chartFont(FontTemplate::Small, frac(L.projAspectBase, 1.43));
-    w.dc.haloColour = w.halo(w.o.colors.c2_fill_projasp, w.o.colors.background);
+    const HaloScope halo(w.dc, w.halo(w.o.colors.c2_fill_projasp, w.o.colors.background));
     for (std::size_t j = 0; j < n; ++j) {
         const Projected& e = entries[static_cast<std::size_t>(order[j])];
         const int D = w.rot + display[j];
@@ -105,7 +105,6 @@ void drawProjectedPoints(WheelPass& w) {
         const WheelPoint t1 = w.at(w.rot + e.position, L.projTickStart), t2 = w.at(D, L.projTickEnd);
         w.p.drawLine(t1.x, t1.y, t2.x, t2.y);
     }
-    w.dc.haloColour = 0;
 }
 
 }  // namespace
@@ -262,7 +261,8 @@ void drawRadixWheel(DrawContext& dc, int cx, int cy, int R, const RadixData& cha
     const bool extended = options.display.projasps;
     const int rotation = wheelRotation(options.display.startsign, toQuarterDegrees(chart.axis[0]));
     WheelPass w = makeWheelPass(dc, chart, options, wheelLayout(R, extended), cx, cy, rotation);
-    dc.haloColour = 0;
+    // The rings and lines have no halo; only the label steps set one.
+    const HaloScope noHalo(dc, 0);
     placeBodies(w);
     collectObstacles(w);
     p.save();
@@ -292,7 +292,6 @@ void drawRadixWheel(DrawContext& dc, int cx, int cy, int R, const RadixData& cha
     if (extended)
         drawProjectedPoints(w);
     drawAxisAndCuspLabels(w);
-    dc.haloColour = 0;
     p.restore();
 }
 

@@ -289,34 +289,35 @@ void drawBodies(WheelPass& w, bool aspectLeaders) {
     const int l = L.bodyGlyphSize;
     const QFont glyphFont = chartFont(FontTemplate::Symbol, frac(l, 1.1));
     const QFont markFont = chartFont(FontTemplate::Small, frac(l, 0.43));
-    w.dc.haloColour = w.halo(w.o.colors.c2_fill_planets, w.o.colors.background);
-    for (std::size_t j = 0; j < n; ++j) {
-        const int b = w.placedBodies[j];
-        const int T = w.rot + w.lonQ[static_cast<std::size_t>(b)];
-        const int D = w.rot + display[j];
-        const ColorRef colour = w.bodyColour(b);
-        w.p.setPen(toQColor(colour));
-        w.p.setFont(glyphFont);
-        const WheelPoint g = w.at(D, L.bodyGlyphRadius);
-        w.text(g.x, g.y, QString(QLatin1Char(bodyGlyph(b, w.o))));
-        const int motion = w.chart.motion[static_cast<std::size_t>(b)];
-        if (motion <= 0) {
-            w.p.setFont(markFont);
-            w.text(g.x + frac(l, 0.6), g.y + frac(l, 0.05), motion < 0 ? QStringLiteral("R") : QStringLiteral("S"));
-        }
-        w.p.setPen(plainPen(colour, L.penLeader));
-        const WheelPoint o1 = w.at(T, L.outerLeaderStart), o2 = w.at(D, L.outerLeaderEnd);
-        w.p.drawLine(o1.x, o1.y, o2.x, o2.y);
-        if (aspectLeaders && w.o.display.aspects && w.o.display.planasps[static_cast<std::size_t>(b)] &&
-            (b != BodySouthNode || w.o.display.oppaspsonchart)) {
-            const WheelPoint i1 = w.at(D, L.innerLeaderStart), i2 = w.at(T, L.innerLeaderEnd);
-            w.p.drawLine(i1.x, i1.y, i2.x, i2.y);
+    {
+        const HaloScope halo(w.dc, w.halo(w.o.colors.c2_fill_planets, w.o.colors.background));
+        for (std::size_t j = 0; j < n; ++j) {
+            const int b = w.placedBodies[j];
+            const int T = w.rot + w.lonQ[static_cast<std::size_t>(b)];
+            const int D = w.rot + display[j];
+            const ColorRef colour = w.bodyColour(b);
+            w.p.setPen(toQColor(colour));
+            w.p.setFont(glyphFont);
+            const WheelPoint g = w.at(D, L.bodyGlyphRadius);
+            w.text(g.x, g.y, QString(QLatin1Char(bodyGlyph(b, w.o))));
+            const int motion = w.chart.motion[static_cast<std::size_t>(b)];
+            if (motion <= 0) {
+                w.p.setFont(markFont);
+                w.text(g.x + frac(l, 0.6), g.y + frac(l, 0.05), motion < 0 ? QStringLiteral("R") : QStringLiteral("S"));
+            }
+            w.p.setPen(plainPen(colour, L.penLeader));
+            const WheelPoint o1 = w.at(T, L.outerLeaderStart), o2 = w.at(D, L.outerLeaderEnd);
+            w.p.drawLine(o1.x, o1.y, o2.x, o2.y);
+            if (aspectLeaders && w.o.display.aspects && w.o.display.planasps[static_cast<std::size_t>(b)] &&
+                (b != BodySouthNode || w.o.display.oppaspsonchart)) {
+                const WheelPoint i1 = w.at(D, L.innerLeaderStart), i2 = w.at(T, L.innerLeaderEnd);
+                w.p.drawLine(i1.x, i1.y, i2.x, i2.y);
+            }
         }
     }
-    w.dc.haloColour = 0;
     if (!w.o.display.longitudes)
         return;
-    w.dc.haloColour = w.halo(w.o.colors.c2_fill_main, w.o.colors.background);
+    const HaloScope halo(w.dc, w.halo(w.o.colors.c2_fill_main, w.o.colors.background));
     w.p.setPen(toQColor(w.o.colors.c2_planet_pos));
     const QFont big = chartFont(FontTemplate::Label, L.bodyLabelHeight);
     const QFont small = chartFont(FontTemplate::Label, frac(L.bodyLabelHeight, 0.65));
@@ -325,14 +326,13 @@ void drawBodies(WheelPass& w, bool aspectLeaders) {
         degreeLabel(w, w.rot + display[j], w.chart.lon[static_cast<std::size_t>(b)], L.bodyLabelRadius, L.bodyLabelHeight,
                     big, small);
     }
-    w.dc.haloColour = 0;
 }
 
 void drawAxisAndCuspLabels(WheelPass& w) {
     const WheelLayout& L = w.L;
     if (!w.o.display.longitudes)
         return;
-    w.dc.haloColour = w.halo(w.o.colors.c2_fill_main, w.o.colors.background);
+    const HaloScope halo(w.dc, w.halo(w.o.colors.c2_fill_main, w.o.colors.background));
     if (w.o.display.houses) {
         w.p.setPen(toQColor(legibleOn(w.pick(w.o.colors.c2_house_pos, w.o.colors.houses), w.dc.haloColour)));
         const QFont big = chartFont(FontTemplate::Label, L.cuspLabelHeight);
@@ -352,7 +352,6 @@ void drawAxisAndCuspLabels(WheelPass& w) {
             degreeLabel(w, w.rot + w.axisQ[static_cast<std::size_t>(k)] + 24, w.chart.axis[static_cast<std::size_t>(k)],
                         L.axisLabelRadius, L.axisLabelHeight, big, small);
     }
-    w.dc.haloColour = 0;
 }
 
 WheelPass makeWheelPass(DrawContext& dc, const RadixData& chart, const TOptions& options, const WheelLayout& layout,
@@ -406,7 +405,7 @@ void drawAspectSymbols(WheelPass& w, const std::vector<AspectLineEnds>& lines) {
     const int s = w.L.aspectSymbolHeight;
     const QFont glyphFont = chartFont(FontTemplate::Symbol, s);
     const QFont abbrevFont = chartFont(FontTemplate::Small, frac(s, 1.15));
-    w.dc.haloColour = w.halo(w.o.colors.c2_fill_main, w.o.colors.background);
+    const HaloScope halo(w.dc, w.halo(w.o.colors.c2_fill_main, w.o.colors.background));
     std::vector<WheelBox> keepOut = w.obstacles;
     keepOut.insert(keepOut.end(), w.centreLabels.begin(), w.centreLabels.end());
     for (const AspectSymbolPlace& place : placeAspectSymbols(lines, s, keepOut)) {
@@ -419,7 +418,6 @@ void drawAspectSymbols(WheelPass& w, const std::vector<AspectLineEnds>& lines) {
             w.text(place.at.x, place.at.y, QString::fromLatin1(aspectAbbreviation(place.type)));
         }
     }
-    w.dc.haloColour = 0;
 }
 
 void drawAspectLine(WheelPass& w, WheelPoint a, WheelPoint b) {

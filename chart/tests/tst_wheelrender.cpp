@@ -178,6 +178,38 @@ private slots:
         QVERIFY(!isRed(image, 2, 2));
     }
 
+    // The label steps halo their texts, and the wheel hands the context back with the halo the
+    // caller had, so the next thing drawn with it is not haloed by a step of the wheel.
+    void wheel_leavesTheHaloAsItFoundIt_data() {
+        QTest::addColumn<uint>("before");
+        QTest::addColumn<bool>("projected");
+        QTest::newRow("no halo, plain wheel") << 0u << false;
+        QTest::newRow("no halo, projected points") << 0u << true;
+        QTest::newRow("caller's halo, plain wheel") << 0x00FF00u << false;
+        QTest::newRow("caller's halo, projected points") << 0x00FF00u << true;
+    }
+    void wheel_leavesTheHaloAsItFoundIt() {
+        QFETCH(uint, before);
+        QFETCH(bool, projected);
+        TOptions o = axesOnly(0);
+        o.display.chart_style = 2;
+        o.display.planets = o.display.houses = o.display.longitudes = o.display.aspects = true;
+        o.display.projasps = projected;
+        o.colors.c2_fill_main = o.colors.c2_fill_planets = o.colors.c2_fill_projasp = 0x0000FF;
+        QImage image(Side, Side, QImage::Format_RGB32);
+        QPainter p(&image);
+        DrawContext dc(p);
+        dc.haloColour = before;
+        drawRadixWheel(dc, Centre, Centre, Radius, syntheticChart(10), o);
+        QCOMPARE(uint(dc.haloColour), before);
+        {
+            const HaloScope outer(dc, 0x123456);
+            { const HaloScope inner(dc, 0x654321); }
+            QCOMPARE(uint(dc.haloColour), 0x123456u);
+        }
+        QCOMPARE(uint(dc.haloColour), before);
+    }
+
     // Texts drawn from the kept shapes (outlines of large glyphs, advances of all) give the
     // pixels Qt's own drawing gives, at fractional positions either side of the origin, again
     // when the shapes are reused, and with the same text kept in another font before.
