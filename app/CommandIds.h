@@ -65,7 +65,6 @@ enum CommandId : int {
     CM_NAV_INNEROUTER = 41016,
     CM_NAV_RESET = 41017,
     CM_CLOSEWINDOW = 24366,  // closes the active chart window
-    CM_WINDOW0 = 24400,      // 24400..24498: the chart windows listed in the Window menu
 
     // Returns, progressions and the midtime chart.
     CM_RETURN = 40410,
