@@ -196,6 +196,35 @@ private slots:
         QCOMPARE(f.promissors[Sun], all);
     }
 
+    // The grid's own buttons follow the language like the rest of each selection dialog.
+    void selectionGridButtonsSpeakTheChosenLanguage_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("primary") << int(CM_DIRECTIONSELECTION) << "significator";
+        QTest::newRow("secondary") << int(CM_SECDIRSELECTION) << "promissor";
+        QTest::newRow("transits") << int(CM_TRANSITSELECTION) << "natal";
+    }
+    void selectionGridButtonsSpeakTheChosenLanguage() {
+        QFETCH(int, command);
+        QFETCH(QString, grid);
+        QStringList shown;
+        FakePrompts script;
+        const auto read = [&](QDialog& d) {
+            shown << field<QPushButton>(d, (grid + QStringLiteral("All")).toLatin1().constData())->text()
+                  << field<QPushButton>(d, (grid + QStringLiteral("None")).toLatin1().constData())->text();
+            return press(d, QDialogButtonBox::Cancel);
+        };
+        script.steps << read << read;
+        script.install();
+        testApp().SwitchLanguage(LanguageHungarian);
+        commands()->dispatch(command);
+        testApp().SwitchLanguage(LanguageEnglish);
+        commands()->dispatch(command);
+        QVERIFY(script.allRun());
+        QCOMPARE(shown, QStringList({QStringLiteral("Mind"), QStringLiteral("Egyik sem"), QStringLiteral("All"),
+                                     QStringLiteral("None")}));
+    }
+
     void listsOpenForTheActiveChart_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("kind");
