@@ -29,9 +29,10 @@ struct DailyCircle {
 
 DailyCircle dailyCircle(double ra, double decl, double armc, double geoLatitude) {
     DailyCircle c;
-    const double x = std::tan(decl) * std::tan(geoLatitude);
-    c.circumpolar = !(std::fabs(x) < 1.0);
-    c.diurnal = c.circumpolar ? 0.0 : Quadrant + std::asin(x) * RadToDeg;
+    const double tanDecl = std::tan(decl);
+    const double tanLat = std::tan(geoLatitude);
+    c.circumpolar = neverRisesOrSets(tanDecl, tanLat);
+    c.diurnal = c.circumpolar ? 0.0 : Quadrant + std::asin(tanDecl * tanLat) * RadToDeg;
     const double h = normalizeDegrees((armc - ra) * RadToDeg);
     c.hourAngle = h >= HalfCircle ? h - FullCircle : h;
     return c;
@@ -102,10 +103,10 @@ SignificatorPlace significatorPlace(const RadixData& r, int natal) {
 // The oblique ascension (or descension in the western half) of a point under a pole given by
 // its tangent; false when the point's circle does not meet that pole's horizon.
 bool obliqueUnderPole(double ra, double decl, double poleTangent, bool western, double& out) {
-    const double x = std::tan(decl) * poleTangent;
-    if (!(std::fabs(x) < 1.0))
+    const double tanDecl = std::tan(decl);
+    if (neverRisesOrSets(tanDecl, poleTangent))
         return false;
-    const double ad = std::asin(x) * RadToDeg;  // signed: positive where it shortens the way up
+    const double ad = std::asin(tanDecl * poleTangent) * RadToDeg;  // signed: positive where it shortens the way up
     out = normalizeDegrees(ra * RadToDeg + (western ? ad : -ad));
     return true;
 }

@@ -5,18 +5,28 @@
 
 #include "Angles.h"
 
+bool neverRisesOrSets(double tanDecl, double poleTangent) {
+    // Written so that NaN falls on the side of "no crossing".
+    return !(std::fabs(tanDecl * poleTangent) < 1.0);
+}
+
 SemiArc semiArcOf(double ra, double decl, double armc, double geoLatitude) {
     constexpr double pi = std::numbers::pi;
     constexpr double halfPi = pi / 2;
     SemiArc s;
+    if (std::isnan(ra) || std::isnan(decl) || std::isnan(armc) || std::isnan(geoLatitude)) {
+        s.circumpolar = true;
+        s.ascDiff = halfPi;
+        s.semiArc = pi;
+        return s;
+    }
     const double tanDecl = std::tan(decl);
     const double tanLat = std::tan(geoLatitude);
-    const double x = tanDecl * tanLat;
     const bool sameSide = (decl < 0) == (geoLatitude < 0);
 
     // Beyond ±1 the arcsine has no value: the point's daily circle does not meet the horizon.
-    s.circumpolar = std::fabs(x) >= 1.0;
-    s.ascDiff = s.circumpolar ? halfPi : std::fabs(std::asin(x));
+    s.circumpolar = neverRisesOrSets(tanDecl, tanLat);
+    s.ascDiff = s.circumpolar ? halfPi : std::fabs(std::asin(tanDecl * tanLat));
     const double diurnal = sameSide ? halfPi + s.ascDiff : halfPi - s.ascDiff;
     const double nocturnal = pi - diurnal;
 

@@ -2,13 +2,11 @@
 // The selection of the primary or of the secondary directions: which promissors are directed
 // to which significators in which aspects, the text filter and the display mode of the list.
 // The dialog edits a copy and hands it back on OK.
-#include <array>
-
 #include "Options.h"
 #include "TMyDialog.h"
 #include "TransitSearch.h"
 
-class QCheckBox;
+class MarkGrid;
 class QComboBox;
 class QLineEdit;
 
@@ -33,9 +31,9 @@ private:
 
     Kind m_kind;
     TDirectionFilter m_selection;
-    std::array<QCheckBox*, PromissorMarkCount> m_promissors{};
-    std::array<QCheckBox*, SignificatorMarkCount> m_significators{};
-    std::array<QCheckBox*, AspectCount> m_aspects{};
+    MarkGrid* m_promissors;
+    MarkGrid* m_significators;
+    MarkGrid* m_aspects;
     QLineEdit* m_filter;
     QComboBox* m_dispmode;
 };

@@ -2,19 +2,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "ErrorReporter.h"
 #include "FixedText.h"
+#include "MarkGrid.h"
 #include "OptionFields.h"
 #include "QtText.h"
 #include "TransitList.h"
@@ -22,45 +21,18 @@
 
 namespace {
 
-// Marks of one group in columns of this many, with All and None below.
-constexpr int MarkRows = 10;
 // The orbs are kept in tenths of a degree, as the options file writes them.
 constexpr double OrbTenths = 10.0;
 
-// The first N of the marks as check boxes (the selection may keep marks that are not searched).
-template <std::size_t N, std::size_t M>
-QGroupBox* markGroup(QWidget* parent, const QString& title, const char* prefix, std::array<QCheckBox*, N>& boxes,
-                     const std::array<bool, M>& marks, QString (*name)(int)) {
-    static_assert(N <= M);
-    auto* group = new QGroupBox(title, parent);
-    auto* grid = new QGridLayout(group);
-    for (std::size_t i = 0; i < N; ++i) {
-        auto* box = new QCheckBox(name(static_cast<int>(i)), group);
-        box->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
-        box->setChecked(marks[i]);
-        boxes[i] = box;
-        grid->addWidget(box, static_cast<int>(i) % MarkRows, static_cast<int>(i) / MarkRows);
-    }
-    auto* all = new QPushButton(QCoreApplication::translate("TTransitsDialog", "All"), group);
-    auto* none = new QPushButton(QCoreApplication::translate("TTransitsDialog", "None"), group);
-    all->setObjectName(QStringLiteral("%1All").arg(QLatin1String(prefix)));
-    none->setObjectName(QStringLiteral("%1None").arg(QLatin1String(prefix)));
-    all->setAutoDefault(false);
-    none->setAutoDefault(false);
-    QObject::connect(all, &QPushButton::clicked, group, [&boxes] {
-        for (QCheckBox* b : boxes)
-            b->setChecked(true);
-    });
-    QObject::connect(none, &QPushButton::clicked, group, [&boxes] {
-        for (QCheckBox* b : boxes)
-            b->setChecked(false);
-    });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(all);
-    buttons->addWidget(none);
-    buttons->addStretch(1);
-    grid->addLayout(buttons, MarkRows, 0, 1, 2);
-    grid->setRowStretch(MarkRows - 1, 1);
+// The first marks as check boxes named by `name` (the selection may keep marks that are not searched).
+template <std::size_t M>
+MarkGrid* markGroup(QWidget* parent, const QString& title, const char* prefix, int count,
+                    const std::array<bool, M>& marks, QString (*name)(int)) {
+    auto* group = new MarkGrid(parent, QLatin1String(prefix), count);
+    group->setTitle(title);
+    for (int i = 0; i < count; ++i)
+        group->box(i)->setText(name(i));
+    group->showMarks(marks);
     return group;
 }
 
@@ -90,10 +62,10 @@ TTransitsDialog::TTransitsDialog(QWidget* parent, const ErrorReporter& errors, c
     : TMyDialog(parent), m_selection(selection), m_errors(errors) {
     setWindowTitle(tr("Transits"));
     const TDirectionFilter& f = m_selection.transits;
-    QGroupBox* transiting = markGroup(this, tr("&Transiting bodies"), "transiting", m_transiting, f.promissors,
-                                      &promissorMarkName);
-    QGroupBox* natal = markGroup(this, tr("&Natal points"), "natal", m_natal, f.significators, &significatorMarkName);
-    QGroupBox* aspects = markGroup(this, tr("&Aspects"), "aspect", m_aspects, f.aspects, &transitAspectName);
+    static_assert(BodyCount <= PromissorMarkCount);
+    m_transiting = markGroup(this, tr("&Transiting bodies"), "transiting", BodyCount, f.promissors, &promissorMarkName);
+    m_natal = markGroup(this, tr("&Natal points"), "natal", SignificatorMarkCount, f.significators, &significatorMarkName);
+    m_aspects = markGroup(this, tr("&Aspects"), "aspect", AspectCount, f.aspects, &transitAspectName);
 
     auto* listGroup = new QGroupBox(tr("List"), this);
     auto* list = new QGridLayout(listGroup);
@@ -144,29 +116,26 @@ TTransitsDialog::TTransitsDialog(QWidget* parent, const ErrorReporter& errors, c
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(aspects);
+    right->addWidget(m_aspects);
     right->addWidget(listGroup);
     auto* top = new QHBoxLayout;
-    top->addWidget(transiting);
-    top->addWidget(natal);
+    top->addWidget(m_transiting);
+    top->addWidget(m_natal);
     top->addLayout(right);
     top->addWidget(orbGroup);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_transiting[0]->setFocus();
+    m_transiting->box(0)->setFocus();
 }
 
 void TTransitsDialog::accept() {
     Selection edited = m_selection;
     TDirectionFilter& f = edited.transits;
-    for (std::size_t i = 0; i < m_transiting.size(); ++i)
-        f.promissors[i] = m_transiting[i]->isChecked();
-    for (std::size_t i = 0; i < m_natal.size(); ++i)
-        f.significators[i] = m_natal[i]->isChecked();
-    for (std::size_t i = 0; i < m_aspects.size(); ++i)
-        f.aspects[i] = m_aspects[i]->isChecked();
+    m_transiting->takeMarks(f.promissors);
+    m_natal->takeMarks(f.significators);
+    m_aspects->takeMarks(f.aspects);
     toCp1250Field(m_filter->text().trimmed(), f.filter.data(), f.filter.size());
     f.dispmode = static_cast<std::uint8_t>(m_dispmode->currentIndex());
     for (std::size_t b = 0; b < m_before.size(); ++b)

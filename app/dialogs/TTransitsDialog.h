@@ -6,7 +6,7 @@
 #include "TMyDialog.h"
 
 class ErrorReporter;
-class QCheckBox;
+class MarkGrid;
 class QComboBox;
 class QLineEdit;
 
@@ -41,9 +41,9 @@ private:
     Selection m_selection;
     const ErrorReporter& m_errors;
     // The Part of Fortune's promissor mark is kept as it is: it is never a transiting body.
-    std::array<QCheckBox*, BodyCount> m_transiting{};
-    std::array<QCheckBox*, SignificatorMarkCount> m_natal{};
-    std::array<QCheckBox*, AspectCount> m_aspects{};
+    MarkGrid* m_transiting = nullptr;
+    MarkGrid* m_natal = nullptr;
+    MarkGrid* m_aspects = nullptr;
     QLineEdit* m_filter;
     QComboBox* m_dispmode;
     std::array<QLineEdit*, SpeedBodyCount> m_before{};

@@ -161,6 +161,70 @@ private slots:
         QCOMPARE(int(f.dispmode), int(DirectionsBySignificator));
     }
 
+    // The Part of Fortune's mark of the secondary selection is shown but not changed: All and
+    // None pass over it and the other marks follow the button.
+    void secondarySelectionAllAndNoneLeaveFortuneAlone_data() {
+        QTest::addColumn<bool>("fortune");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("None keeps a marked Fortune") << true << "promissorNone";
+        QTest::newRow("All leaves an unmarked Fortune") << false << "promissorAll";
+    }
+    void secondarySelectionAllAndNoneLeaveFortuneAlone() {
+        QFETCH(bool, fortune);
+        QFETCH(QString, button);
+        const bool all = button.endsWith(QLatin1String("All"));
+        TDirectionFilter& f = options().secdirs;
+        f = TDirectionFilter{};
+        f.promissors.fill(!all);
+        f.promissors[PromissorMarkFortune] = fortune;
+        bool shownFortune = !fortune;
+        bool shownSaturn = !all;
+        FakePrompts script;
+        script.steps << [&](QDialog& d) {
+            field<QPushButton>(d, button.toLatin1().constData())->click();
+            shownFortune = field<QCheckBox>(d, "promissor19")->isChecked();
+            shownSaturn = field<QCheckBox>(d, "promissor6")->isChecked();
+            return press(d);
+        };
+        script.install();
+        commands()->dispatch(CM_SECDIRSELECTION);
+        QVERIFY(script.allRun());
+        QCOMPARE(shownFortune, fortune);
+        QCOMPARE(shownSaturn, all);
+        QCOMPARE(f.promissors[PromissorMarkFortune], fortune);
+        QCOMPARE(f.promissors[Saturn], all);
+        QCOMPARE(f.promissors[Sun], all);
+    }
+
+    // The grid's own buttons follow the language like the rest of each selection dialog.
+    void selectionGridButtonsSpeakTheChosenLanguage_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("primary") << int(CM_DIRECTIONSELECTION) << "significator";
+        QTest::newRow("secondary") << int(CM_SECDIRSELECTION) << "promissor";
+        QTest::newRow("transits") << int(CM_TRANSITSELECTION) << "natal";
+    }
+    void selectionGridButtonsSpeakTheChosenLanguage() {
+        QFETCH(int, command);
+        QFETCH(QString, grid);
+        QStringList shown;
+        FakePrompts script;
+        const auto read = [&](QDialog& d) {
+            shown << field<QPushButton>(d, (grid + QStringLiteral("All")).toLatin1().constData())->text()
+                  << field<QPushButton>(d, (grid + QStringLiteral("None")).toLatin1().constData())->text();
+            return press(d, QDialogButtonBox::Cancel);
+        };
+        script.steps << read << read;
+        script.install();
+        testApp().SwitchLanguage(LanguageHungarian);
+        commands()->dispatch(command);
+        testApp().SwitchLanguage(LanguageEnglish);
+        commands()->dispatch(command);
+        QVERIFY(script.allRun());
+        QCOMPARE(shown, QStringList({QStringLiteral("Mind"), QStringLiteral("Egyik sem"), QStringLiteral("All"),
+                                     QStringLiteral("None")}));
+    }
+
     void listsOpenForTheActiveChart_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("kind");

@@ -207,6 +207,44 @@ private slots:
         QCOMPARE(options().transitfw[Sun], 0.0);
     }
 
+    // A box the dialog disables keeps its mark through All and None in every grid, while the
+    // enabled boxes follow the button.
+    void selectionGridsPassOverDisabledMarks_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("transiting bodies") << "transiting";
+        QTest::newRow("natal points") << "natal";
+        QTest::newRow("aspects") << "aspect";
+    }
+    void selectionGridsPassOverDisabledMarks() {
+        QFETCH(QString, grid);
+        options().transits = TDirectionFilter{};
+        struct Shown {
+            bool offAfterAll, onAfterNone, enabledAfterAll, enabledAfterNone;
+        } shown{true, false, false, true};
+        FakePrompts script;
+        script.steps << [&](QDialog& d) {
+            const auto box = [&](int i) { return field<QCheckBox>(d, (grid + QString::number(i)).toLatin1().constData()); };
+            box(1)->setChecked(false);
+            box(1)->setEnabled(false);
+            box(2)->setChecked(true);
+            box(2)->setEnabled(false);
+            field<QPushButton>(d, (grid + QStringLiteral("All")).toLatin1().constData())->click();
+            shown.offAfterAll = box(1)->isChecked();
+            shown.enabledAfterAll = box(0)->isChecked();
+            field<QPushButton>(d, (grid + QStringLiteral("None")).toLatin1().constData())->click();
+            shown.onAfterNone = box(2)->isChecked();
+            shown.enabledAfterNone = box(0)->isChecked();
+            return press(d, QDialogButtonBox::Cancel);
+        };
+        script.install();
+        commands()->dispatch(CM_TRANSITSELECTION);
+        QVERIFY(script.allRun());
+        QVERIFY(!shown.offAfterAll);
+        QVERIFY(shown.onAfterNone);
+        QVERIFY(shown.enabledAfterAll);
+        QVERIFY(!shown.enabledAfterNone);
+    }
+
     void selectionDialogRefusesOrbsOutOfRange_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("taken");

@@ -2835,14 +2835,6 @@ az Orbiszok ablakban adott orbisza érvényes.</translation>
             <translation>Adjon meg 0 és %1 fok közötti orbiszt legfeljebb egy tizedesjeggyel, például 2.5.</translation>
         </message>
         <message>
-            <source>All</source>
-            <translation>Mind</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Egyik sem</translation>
-        </message>
-        <message>
             <source>Sun</source>
             <translation>Nap</translation>
         </message>
@@ -3352,14 +3344,6 @@ az Orbiszok ablakban adott orbisza érvényes.</translation>
             <translation> Fényszögek </translation>
         </message>
         <message>
-            <source>All</source>
-            <translation>Mind</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Egyik sem</translation>
-        </message>
-        <message>
             <source>&amp;Filter:</source>
             <translation>&amp;Szűrő:</translation>
         </message>
@@ -3386,6 +3370,17 @@ az Orbiszok ablakban adott orbisza érvényes.</translation>
         <message>
             <source>By progressed body</source>
             <translation>Progresszált égitest szerint</translation>
+        </message>
+    </context>
+    <context>
+        <name>MarkGrid</name>
+        <message>
+            <source>All</source>
+            <translation>Mind</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Egyik sem</translation>
         </message>
     </context>
     <context>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Angles.h"
 #include "Aspects.h"
@@ -315,4 +316,30 @@ TEST_F(PrimaryDirectionsTest, ACircumpolarPointIsLeftOutWithANote) {
     EXPECT_TRUE(noted(false));
     double position = 0;
     EXPECT_FALSE(mundanePosition(north->ra[BodySun], north->decl[BodySun], north->armc, north->geoLatitude, position));
+}
+
+// A significator whose declination is not a number has no daily circle: it is left out like a
+// circumpolar one by every method, and no arc made from it reaches the list.
+TEST_F(PrimaryDirectionsTest, ASignificatorWithoutADeclinationIsLeftOutByEveryMethod) {
+    auto chart = chartAt(1987, 11, 3, 14.75, true, 19.04, 47.5);
+    computeRadix(*chart, *options);
+    chart->decl[BodySun] = std::numeric_limits<double>::quiet_NaN();
+    TDirectionFilter sel;
+    sel.promissors[BodyMercury + 2] = sel.promissors[BodyMercury + 3] = true;  // Mars, Jupiter
+    sel.significators[BodySun] = sel.significators[SignificatorMarkMC] = true;
+    sel.aspects[0] = true;
+    for (DirectionMethod method : {DirectionMethod::MundaneSemiArc, DirectionMethod::ZodiacalNoLatitude,
+                                   DirectionMethod::ZodiacalWithLatitude, DirectionMethod::MundanePole}) {
+        SCOPED_TRACE(int(method));
+        const PrimaryQuery q = primaryQueryFromSelection(sel, method, {false, false, WideKey}, 0, MaxDirectionAge);
+        const PrimaryResult r = computePrimaryDirections(*chart, q, *options);
+        EXPECT_FALSE(r.directions.empty()) << "Mars and Jupiter to the MC";
+        for (const PrimaryDirection& d : r.directions) {
+            EXPECT_NE(d.significator, BodySun);
+            EXPECT_TRUE(std::isfinite(d.arc) && std::isfinite(d.age) && std::isfinite(d.jdUT));
+        }
+        EXPECT_TRUE(std::any_of(r.leftOut.begin(), r.leftOut.end(), [](const LeftOutPoint& p) {
+            return !p.promissor && p.point == BodySun && p.reason == LeftOutReason::Circumpolar;
+        }));
+    }
 }

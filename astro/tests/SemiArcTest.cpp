@@ -2,6 +2,8 @@
 // under the pole of the place, the MC on the meridian, circumpolar points never cross.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Angles.h"
 #include "ChartFixture.h"
 #include "ComputeRadix.h"
@@ -49,6 +51,8 @@ TEST(SemiArc, CircumpolarPointsAndTheEquatorGiveFiniteValues) {
         {"on the celestial equator at the meridian", 0, 0, 47.5, false, true, 90, 0},
         {"at the geographic equator", 45, 20, 0, false, true, 90, 0},
         {"declination and latitude at 89: the arcsine's edge", 30, 89, 89, true, true, 180, -1},
+        {"declination not a number", 30, std::numeric_limits<double>::quiet_NaN(), 47.5, true, -1, 180, -1},
+        {"latitude not a number", 30, 20, std::numeric_limits<double>::quiet_NaN(), true, -1, 180, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -65,5 +69,37 @@ TEST(SemiArc, CircumpolarPointsAndTheEquatorGiveFiniteValues) {
         for (double v : {s.ascDiff, s.semiArc, s.meridianDist, s.ascDiffPole, s.poleTangent, s.poleHeight, s.obliqueAsc})
             EXPECT_TRUE(std::isfinite(v));
         EXPECT_GT(s.semiArc, 0.0);
+    }
+}
+
+// The tangents are chosen so that their product is exact: the limit itself is tested, not a
+// rounding of tan 45°.
+TEST(SemiArc, DailyCircleMeetsTheHorizonOnlyInsideTheLimit) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* name;
+        double tanDecl, poleTangent;
+        bool never;
+    } rows[] = {
+        {"ordinary, north", 0.5, 1.0, false},
+        {"ordinary, declination south of a northern place", -0.5, 1.5, false},
+        {"on the celestial equator", 0.0, 3.0, false},
+        {"at the geographic equator", 4.0, 0.0, false},
+        {"just inside the limit", 0.5, 1.9999999999999998, false},
+        {"exactly at the limit, north", 2.0, 0.5, true},
+        {"exactly at the limit, never rises in the north", -2.0, 0.5, true},
+        {"exactly at the limit, south", -2.0, -0.5, true},
+        {"exactly at the limit, never rises in the south", 2.0, -0.5, true},
+        {"beyond, north", 4.0, 1.0, true},
+        {"beyond, south", -4.0, -1.0, true},
+        {"a pole of 90 degrees", 0.25, inf, true},
+        {"declination not a number", nan, 0.5, true},
+        {"pole not a number", 0.5, nan, true},
+        {"declination on the equator, pole not a number", 0.0, nan, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(neverRisesOrSets(row.tanDecl, row.poleTangent), row.never);
     }
 }
