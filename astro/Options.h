@@ -201,9 +201,9 @@ struct TOptions {
     // The 14-byte group that every chart also carries: onequ .. type.
     bool onequ = false;
     bool truesolar = false;
-    std::int16_t angle_int = 0;   // direction angle, integer part as stored ("%d")
-    std::uint8_t angle_byte = 0;  // direction angle, second number ("%u")
-    double angle_real = 0;        // direction angle, real part ("%.2lf")
+    std::int16_t angle_int = 0;   // direction angle, integer part as stored (a whole number)
+    std::uint8_t angle_byte = 0;  // direction angle, second number (a whole number 0..255)
+    double angle_real = 0;        // direction angle, real part (written with two decimals, a point)
     std::uint8_t type = 0;        // direction type
     TGlahnSelection glahn;
     TDirectionFilter transits;

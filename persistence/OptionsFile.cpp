@@ -278,7 +278,8 @@ public:
             std::copy(v->begin(), v->end(), field.begin());
         }
     }
-    // Read like "%hd%hu%lf": numbers separated by blanks, reading stops at the first that is missing.
+    // A whole number, a byte and a decimal separated by blanks, read with from_chars whatever the
+    // locale; reading stops at the first that is missing.
     void angle(const char* section, const char* key, std::int16_t& whole, std::uint8_t& byte, double& real) {
         const auto v = get(section, key, ListBufferSize);
         if (!v)
